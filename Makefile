@@ -1,0 +1,34 @@
+# Thin targets over scripts/ and CMake. `make run` opens the app, `make test` runs every test.
+BUILD_DIR := build
+CMAKE_FLAGS ?=
+
+.PHONY: all bootstrap configure build run test test-host test-ui test-e2e test-window bench dev clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap.sh
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $$(nproc)
+
+run: build
+	@scripts/run.sh
+
+test: build
+	@scripts/test.sh
+
+bench: build
+	@scripts/bench.sh
+
+# The interface on the Vite dev server, and a window that loads it.
+dev: bootstrap
+	@cmake -S . -B $(BUILD_DIR)-dev -DZELVASTACK_DEV_SERVER=ON -DZELVASTACK_BUILD_TESTS=OFF -DZELVASTACK_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)-dev -j $$(nproc) --target zelvastack
+	@scripts/dev.sh $(BUILD_DIR)-dev/zelvastack
+
+clean:
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-dev ui/dist ui/dist-gallery

@@ -1,0 +1,3 @@
+import { createRoot } from "react-dom/client";
+import "./theme/index.css";
+createRoot(document.getElementById("root")!).render(<p>hi</p>);
