@@ -9,11 +9,14 @@ all: build
 bootstrap:
 	@scripts/bootstrap.sh
 
+# One build at a time: several shells may share this checkout.
+LOCK := flock /tmp/zelvastack-build.lock
+
 configure: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@$(LOCK) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $$(nproc)
+	@$(LOCK) cmake --build $(BUILD_DIR) -j $$(nproc)
 
 run: build
 	@scripts/run.sh
