@@ -1,6 +1,9 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
+// Dates are formatted in the local zone; tests pin it so the expected texts hold on any machine.
+process.env.TZ = "UTC";
+
 export default defineConfig({
   plugins: [react()],
   test: {

@@ -1,0 +1,33 @@
+import type { InventoryItem, PalletItem } from "./records";
+
+/**
+ * Identifier for a record joining `list`: its length plus one. After a removal that number can
+ * still be in use, so the next free number is taken instead and two records never share one.
+ */
+export function newId(list: readonly { id: string }[]): string {
+  const used = new Set(list.map((record) => record.id));
+  let candidate = list.length + 1;
+  while (used.has(String(candidate))) candidate += 1;
+  return String(candidate);
+}
+
+/** The current instant as ISO-8601 UTC text with milliseconds. */
+export function newTimestamp(): string {
+  return new Date().toISOString();
+}
+
+/** A looked-up unit as it is placed on a pallet that already holds `units`. */
+export function toPalletItem(unit: InventoryItem, palletId: string, units: readonly PalletItem[]): PalletItem {
+  const item: PalletItem = {
+    id: newId(units),
+    palletId,
+    zvid: unit.zvid,
+    title: unit.title,
+    category: unit.category,
+    grade: unit.grade,
+    cost: unit.cost,
+    addedAt: newTimestamp(),
+  };
+  if (unit.price !== undefined) item.estimatedValue = unit.price;
+  return item;
+}

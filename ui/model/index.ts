@@ -1,0 +1,5 @@
+export * from "./enums";
+export * from "./records";
+export * from "./display";
+export * from "./format";
+export * from "./identity";
