@@ -1,0 +1,78 @@
+import { StrictMode, useState } from "react";
+import { act, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { LoadingSpinner } from "../components/LoadingSpinner";
+import { useSampleLoad } from "./useSampleLoad";
+
+const sample = ["Mixed Electronics #042", "Phones #007"];
+
+function Screen({ onDeliver }: { onDeliver: () => void }) {
+  const [names, setNames] = useState<string[]>([]);
+  const loading = useSampleLoad(() => {
+    onDeliver();
+    setNames(sample);
+  });
+  if (loading) return <LoadingSpinner />;
+  return (
+    <ul>
+      {names.map((name) => (
+        <li key={name}>{name}</li>
+      ))}
+    </ul>
+  );
+}
+
+describe("useSampleLoad", () => {
+  let problems: ReturnType<typeof vi.spyOn>[];
+
+  beforeEach(() => {
+    vi.useFakeTimers();
+    problems = [vi.spyOn(console, "error"), vi.spyOn(console, "warn")];
+  });
+
+  afterEach(() => {
+    for (const spy of problems) {
+      expect(spy).not.toHaveBeenCalled();
+      spy.mockRestore();
+    }
+    vi.useRealTimers();
+  });
+
+  it("shows the spinner until the sample arrives 500 ms after the screen is shown", () => {
+    const delivered = vi.fn();
+    render(
+      <StrictMode>
+        <Screen onDeliver={delivered} />
+      </StrictMode>,
+    );
+    expect(screen.getByRole("status")).toBeTruthy();
+    act(() => vi.advanceTimersByTime(499));
+    expect(screen.getByRole("status")).toBeTruthy();
+    expect(delivered).not.toHaveBeenCalled();
+    act(() => vi.advanceTimersByTime(1));
+    expect(screen.queryByRole("status")).toBeNull();
+    expect(screen.getAllByRole("listitem").map((item) => item.textContent)).toEqual(sample);
+    act(() => vi.advanceTimersByTime(10_000));
+    expect(delivered).toHaveBeenCalledTimes(1);
+  });
+
+  it("loads only once while the screen stays shown", () => {
+    const delivered = vi.fn();
+    const { rerender } = render(<Screen onDeliver={delivered} />);
+    act(() => vi.advanceTimersByTime(300));
+    rerender(<Screen onDeliver={delivered} />);
+    act(() => vi.advanceTimersByTime(200));
+    rerender(<Screen onDeliver={delivered} />);
+    act(() => vi.advanceTimersByTime(10_000));
+    expect(delivered).toHaveBeenCalledTimes(1);
+  });
+
+  it("delivers nothing to a screen left before its sample arrived", () => {
+    const delivered = vi.fn();
+    const { unmount } = render(<Screen onDeliver={delivered} />);
+    act(() => vi.advanceTimersByTime(499));
+    unmount();
+    act(() => vi.advanceTimersByTime(10_000));
+    expect(delivered).not.toHaveBeenCalled();
+  });
+});
