@@ -1,0 +1,39 @@
+# The desktop executable: start-up, the GTK 3 + WebKitGTK 4.1 platform layer, and their tests.
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(WEBKITGTK REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+find_package(Threads REQUIRED)
+
+add_library(zv_platform STATIC
+  platform/content_scheme.cpp
+  platform/gtk_webkit.cpp
+  platform/main_window.cpp)
+target_include_directories(zv_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zv_platform PUBLIC zv_core PRIVATE PkgConfig::GTK3 PkgConfig::WEBKITGTK)
+
+add_library(zv_startup STATIC startup.cpp)
+target_include_directories(zv_startup PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zv_startup PUBLIC zv_core Threads::Threads)
+
+add_executable(zelvastack main.cpp)
+target_link_libraries(zelvastack PRIVATE zv_startup zv_platform)
+set_target_properties(zelvastack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+if(ZELVASTACK_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(zv_startup_tests
+    tests/startup_test.cpp
+    tests/content_address_test.cpp)
+  target_link_libraries(zv_startup_tests PRIVATE zv_startup GTest::gtest_main)
+  # One test runs the real executable without a display.
+  target_compile_definitions(zv_startup_tests PRIVATE ZV_APP_PATH="$<TARGET_FILE:zelvastack>")
+  add_dependencies(zv_startup_tests zelvastack)
+  gtest_discover_tests(zv_startup_tests)
+
+  # The real window under Xvfb and openbox, one test per behaviour.
+  foreach(check title inner_size centred minimum_size focus_and_icon close)
+    add_test(NAME window.${check}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh ${check} $<TARGET_FILE:zelvastack>)
+    set_tests_properties(window.${check} PROPERTIES LABELS window TIMEOUT 120)
+  endforeach()
+endif()

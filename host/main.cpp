@@ -1,0 +1,6 @@
+#include "startup.h"
+
+// The process takes no arguments of its own.
+int main() {
+    return zv::run();
+}

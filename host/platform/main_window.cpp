@@ -1,0 +1,116 @@
+#include "platform/main_window.h"
+
+#include <string>
+
+#include "platform/gobject_ptr.h"
+#include "platform/shell.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int icon_size = 32;
+constexpr int icon_channels = 4;
+
+void set_icon(GtkWindow* window, std::span<const std::uint8_t> rgba) {
+    if (rgba.size() != icon_size * icon_size * icon_channels) return;
+    GBytesPtr bytes(g_bytes_new(rgba.data(), rgba.size()));
+    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, icon_size,
+                                                         icon_size, icon_size * icon_channels));
+    gtk_window_set_icon(window, icon.get());
+}
+
+void set_size_limits(GtkWindow* window, const WindowConfig& config) {
+    GdkGeometry limits{};
+    limits.min_width = config.min_inner_size.width;
+    limits.min_height = config.min_inner_size.height;
+    auto kinds = GDK_HINT_MIN_SIZE;
+    if (config.max_inner_size) {
+        limits.max_width = config.max_inner_size->width;
+        limits.max_height = config.max_inner_size->height;
+        kinds = static_cast<GdkWindowHints>(kinds | GDK_HINT_MAX_SIZE);
+    }
+    gtk_window_set_geometry_hints(window, nullptr, &limits, kinds);
+}
+
+// The window manager offers maximize, minimize and close unless told otherwise.
+void set_window_functions(GtkWindow* window, const WindowConfig& config) {
+    if (config.maximizable && config.minimizable && config.closable) return;
+    int withheld = 0;
+    if (!config.maximizable) withheld |= GDK_FUNC_MAXIMIZE;
+    if (!config.minimizable) withheld |= GDK_FUNC_MINIMIZE;
+    if (!config.closable) withheld |= GDK_FUNC_CLOSE;
+    gtk_widget_realize(GTK_WIDGET(window));
+    gdk_window_set_functions(gtk_widget_get_window(GTK_WIDGET(window)),
+                             static_cast<GdkWMFunction>(GDK_FUNC_ALL | withheld));
+}
+
+void make_transparent(GtkWindow* window, WebKitWebView* view) {
+    if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_window_get_screen(window))) {
+        gtk_widget_set_visual(GTK_WIDGET(window), visual);
+    }
+    gtk_widget_set_app_paintable(GTK_WIDGET(window), TRUE);
+    const GdkRGBA clear{0, 0, 0, 0};
+    webkit_web_view_set_background_color(view, &clear);
+}
+
+GObjectPtr<WebKitSettings> web_settings(const WindowConfig& config) {
+    GObjectPtr<WebKitSettings> settings(webkit_settings_new());
+    webkit_settings_set_enable_javascript(settings.get(), !config.javascript_disabled);
+    webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
+    webkit_settings_set_allow_file_access_from_file_urls(settings.get(), FALSE);
+    webkit_settings_set_allow_universal_access_from_file_urls(settings.get(), FALSE);
+    return settings;
+}
+
+WebKitWebView* new_web_view(WebKitWebContext* web_context, const WindowConfig& config) {
+    const auto settings = web_settings(config);
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,
+                                              "web-context", web_context,
+                                              "settings", settings.get(),
+                                              "is-ephemeral", config.incognito ? TRUE : FALSE,
+                                              nullptr));
+    if (!config.drag_and_drop) gtk_drag_dest_unset(GTK_WIDGET(view));
+    return view;
+}
+
+}  // namespace
+
+GtkWindow* open_main_window(GtkApplication* application, WebKitWebContext* web_context, const Context& context) {
+    const WindowConfig& config = context.window;
+    auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    gtk_window_set_application(window, application);
+    gtk_widget_set_name(GTK_WIDGET(window), config.label.c_str());
+
+    gtk_window_set_title(window, config.title.c_str());
+    gtk_window_set_default_size(window, config.inner_size.width, config.inner_size.height);
+    set_size_limits(window, config);
+    gtk_window_set_position(window, config.centered ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
+    gtk_window_set_resizable(window, config.resizable);
+    gtk_window_set_decorated(window, config.decorations);
+    gtk_window_set_deletable(window, config.closable);
+    gtk_window_set_accept_focus(window, config.focusable);
+    gtk_window_set_focus_on_map(window, config.focus);
+    gtk_window_set_keep_above(window, config.always_on_top);
+    gtk_window_set_keep_below(window, config.always_on_bottom);
+    gtk_window_set_skip_taskbar_hint(window, config.skip_taskbar);
+    gtk_window_set_skip_pager_hint(window, config.skip_taskbar);
+    if (config.visible_on_all_workspaces) gtk_window_stick(window);
+    if (config.maximized) gtk_window_maximize(window);
+    if (config.fullscreen) gtk_window_fullscreen(window);
+    set_icon(window, context.window_icon);
+
+    WebKitWebView* view = new_web_view(web_context, config);
+    if (config.transparent) make_transparent(window, view);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    set_window_functions(window, config);
+
+    webkit_web_view_load_uri(view, context.start_address().c_str());
+    if (config.visible) {
+        gtk_widget_show_all(GTK_WIDGET(window));
+        if (config.focus) gtk_window_present(window);
+    }
+    return window;
+}
+
+}  // namespace zv
