@@ -1,6 +1,16 @@
 import type { HTMLAttributes } from "react";
+import { cn } from "./cn";
 
-// Placeholder until the component kit finishes it.
-export function LoadingSpinner(props: HTMLAttributes<HTMLDivElement>) {
-  return <div role="status" aria-label="Loading" {...props} />;
+/** What a screen shows while its data loads: a turning ring centred in the content area. */
+export function LoadingSpinner({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
+  return (
+    <div
+      role="status"
+      aria-label="Loading"
+      className={cn("flex h-[calc(100vh-100px)] w-full items-center justify-center", className)}
+      {...props}
+    >
+      <div className="size-12 animate-spin rounded-full border-y-2 border-zv-yellow" />
+    </div>
+  );
 }

@@ -1,0 +1,75 @@
+import { LayoutGroup, motion } from "motion/react";
+import { useId, useState } from "react";
+import { cn } from "./cn";
+
+export type TabItem = { title: string; value: string };
+
+export type AnimatedTabsProps = {
+  tabs: TabItem[];
+  /** When given, the owner decides the active tab and hears of clicks through `setActiveTab`. */
+  activeTab?: string;
+  setActiveTab?: (value: string) => void;
+  containerClassName?: string;
+  tabClassName?: string;
+  activeTabClassName?: string;
+};
+
+export function AnimatedTabs({
+  tabs,
+  activeTab,
+  setActiveTab,
+  containerClassName,
+  tabClassName,
+  activeTabClassName,
+}: AnimatedTabsProps) {
+  const [ownSelection, setOwnSelection] = useState(() => tabs[0]?.value ?? "");
+  const active = activeTab ?? ownSelection;
+  // Each tab strip gets its own layout group so two strips on one screen never trade highlights.
+  const group = useId();
+
+  const select = (value: string) => {
+    if (value === active) return;
+    if (activeTab === undefined) setOwnSelection(value);
+    setActiveTab?.(value);
+  };
+
+  return (
+    <LayoutGroup id={group}>
+      <div
+        role="tablist"
+        className={cn(
+          "no-visible-scrollbar relative flex w-full max-w-full flex-row items-center justify-start gap-1 overflow-x-auto",
+          containerClassName,
+        )}
+      >
+        {tabs.map((tab) => {
+          const isActive = tab.value === active;
+          return (
+            <button
+              key={tab.value}
+              type="button"
+              role="tab"
+              aria-selected={isActive}
+              onClick={() => select(tab.value)}
+              className={cn(
+                "relative rounded-full px-4 py-2 text-sm font-medium whitespace-nowrap transition-colors",
+                isActive ? "text-black" : "text-zinc-400 hover:text-zinc-200",
+                tabClassName,
+              )}
+            >
+              {isActive && (
+                <motion.span
+                  layoutId="activeTab"
+                  data-tab-highlight=""
+                  transition={{ type: "spring", bounce: 0.3, duration: 0.6 }}
+                  className={cn("absolute inset-0 rounded-full bg-zv-yellow", activeTabClassName)}
+                />
+              )}
+              <span className="relative">{tab.title}</span>
+            </button>
+          );
+        })}
+      </div>
+    </LayoutGroup>
+  );
+}

@@ -1,0 +1,78 @@
+import { motion, type HTMLMotionProps } from "motion/react";
+import type { ReactNode } from "react";
+import { cn } from "./cn";
+
+export type ButtonVariant = "primary" | "secondary" | "danger" | "ghost" | "outline";
+export type ButtonSize = "sm" | "md" | "lg";
+
+export type ButtonProps = Omit<HTMLMotionProps<"button">, "children"> & {
+  variant?: ButtonVariant;
+  size?: ButtonSize;
+  loading?: boolean;
+  children?: ReactNode;
+};
+
+// Hover looks apply to enabled buttons only: a disabled button gives no feedback at all.
+const variantClasses: Record<ButtonVariant, string> = {
+  primary:
+    "bg-zv-yellow text-black enabled:hover:bg-zv-yellow-hover focus:ring-zv-yellow shadow-lg shadow-zv-yellow/20",
+  secondary:
+    "bg-dark-tertiary text-white border border-border enabled:hover:bg-dark-hover focus:ring-border",
+  danger: "bg-accent-red text-white enabled:hover:opacity-90 focus:ring-accent-red shadow-lg shadow-accent-red/20",
+  ghost: "bg-transparent text-zinc-400 enabled:hover:bg-dark-tertiary enabled:hover:text-white focus:ring-border",
+  outline:
+    "bg-transparent text-zv-yellow border border-zv-yellow enabled:hover:bg-zv-yellow enabled:hover:text-black focus:ring-zv-yellow",
+};
+
+const sizeClasses: Record<ButtonSize, string> = {
+  sm: "px-3 py-1.5 text-xs",
+  md: "px-5 py-2.5 text-sm",
+  lg: "px-6 py-3 text-base",
+};
+
+// The transform is left out of the CSS easing: the scale spring drives it frame by frame.
+const baseClasses =
+  "inline-flex items-center justify-center gap-2 rounded-lg font-semibold " +
+  "transition-[color,background-color,border-color,opacity,box-shadow] duration-200 " +
+  "focus:outline-none focus:ring-2 focus:ring-offset-2 focus:ring-offset-dark-primary " +
+  "disabled:cursor-not-allowed disabled:opacity-50";
+
+const SPINNER_PATH =
+  "M4 12a8 8 0 018-8V0C5.373 0 0 5.373 0 12h4zm2 5.291A7.962 7.962 0 014 12H0c0 3.042 1.135 5.824 3 7.938l3-2.647z";
+
+function ButtonSpinner() {
+  return (
+    <svg className="size-4 animate-spin" viewBox="0 0 24 24" fill="none" aria-hidden="true" data-button-spinner="">
+      <circle className="opacity-25" cx="12" cy="12" r="10" stroke="currentColor" strokeWidth="4" />
+      <path className="opacity-75" fill="currentColor" d={SPINNER_PATH} />
+    </svg>
+  );
+}
+
+export function Button({
+  variant = "primary",
+  size = "md",
+  loading = false,
+  disabled,
+  className,
+  children,
+  ...props
+}: ButtonProps) {
+  const inactive = Boolean(disabled) || loading;
+  return (
+    <motion.button
+      className={cn(baseClasses, variantClasses[variant], sizeClasses[size], className)}
+      disabled={inactive}
+      aria-busy={loading || undefined}
+      // The resting scale is stated so a button that turns disabled mid-press springs back to 1.
+      animate={{ scale: 1 }}
+      whileHover={inactive ? undefined : { scale: 1.02 }}
+      whileTap={inactive ? undefined : { scale: 0.98 }}
+      {...props}
+    >
+      {loading && <ButtonSpinner />}
+      {children}
+    </motion.button>
+  );
+}
+Button.displayName = "Button";

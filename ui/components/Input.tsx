@@ -1,0 +1,49 @@
+import { motion, useMotionTemplate, useMotionValue } from "motion/react";
+import type { ComponentProps, MouseEvent } from "react";
+import { cn } from "./cn";
+
+export type InputProps = ComponentProps<"input">;
+
+const GLOW_RADIUS = 100;
+
+/**
+ * The dialog text field. Its 2 px frame carries a yellow glow around the pointer; the field covers
+ * everything inside the frame, so the glow shows only on the ring. The glow moves through motion
+ * values, so pointer moves never re-render the field.
+ */
+export function Input({ type = "text", className, ...props }: InputProps) {
+  const x = useMotionValue(0);
+  const y = useMotionValue(0);
+  const radius = useMotionValue(0);
+  const background = useMotionTemplate`radial-gradient(${radius}px circle at ${x}px ${y}px, var(--zv-yellow), transparent 80%)`;
+
+  const follow = (event: MouseEvent<HTMLDivElement>) => {
+    const { left, top } = event.currentTarget.getBoundingClientRect();
+    x.set(event.clientX - left);
+    y.set(event.clientY - top);
+  };
+
+  return (
+    <motion.div
+      className="group/input rounded-lg p-[2px]"
+      style={{ background }}
+      onMouseMove={follow}
+      onMouseEnter={() => radius.set(GLOW_RADIUS)}
+      onMouseLeave={() => radius.set(0)}
+      data-input-frame=""
+    >
+      <input
+        type={type}
+        className={cn(
+          "flex h-10 w-full rounded-md border-none bg-dark-primary px-3 py-2 text-sm text-white shadow-input",
+          "placeholder:text-zinc-500 transition-[color,background-color,border-color,box-shadow] duration-400",
+          "group-hover/input:shadow-none focus:shadow-none focus:ring-2 focus:ring-zv-yellow focus:outline-none",
+          "disabled:cursor-not-allowed disabled:opacity-50",
+          className,
+        )}
+        {...props}
+      />
+    </motion.div>
+  );
+}
+Input.displayName = "Input";

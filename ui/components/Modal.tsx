@@ -1,0 +1,92 @@
+import { AnimatePresence, motion, type HTMLMotionProps } from "motion/react";
+import { useId, useRef, type MouseEvent, type ReactNode } from "react";
+import { createPortal } from "react-dom";
+import { cn } from "./cn";
+import { Glyph } from "./glyphs";
+
+export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title"> & {
+  isOpen: boolean;
+  onClose: () => void;
+  title?: string;
+  children?: ReactNode;
+};
+
+const panelHidden = { scale: 0.95, opacity: 0, y: 20 };
+const panelShown = { scale: 1, opacity: 1, y: 0 };
+
+/**
+ * A dialog owned by its caller: it shows while `isOpen` is true and closes only through `onClose`
+ * (backdrop or close button). While its exit plays, AnimatePresence keeps drawing the content of the
+ * last open render, so an owner may clear the form data behind it at once.
+ */
+export function Modal({ isOpen, onClose, title, className, children, onClick, ...props }: ModalProps) {
+  const titleId = useId();
+  // A press that starts inside the panel (say, selecting text in a field) and is released over the
+  // backdrop is not a click on the backdrop.
+  const pressedOnBackdrop = useRef(false);
+
+  const onBackdropMouseDown = (event: MouseEvent<HTMLDivElement>) => {
+    pressedOnBackdrop.current = event.target === event.currentTarget;
+  };
+  // Clicks stop here: through the portal they would otherwise bubble into the owner's own handlers.
+  const onBackdropClick = (event: MouseEvent<HTMLDivElement>) => {
+    event.stopPropagation();
+    if (event.target === event.currentTarget && pressedOnBackdrop.current) onClose();
+    pressedOnBackdrop.current = false;
+  };
+  const onPanelClick = (event: MouseEvent<HTMLDivElement>) => {
+    onClick?.(event);
+    event.stopPropagation();
+  };
+
+  return createPortal(
+    <AnimatePresence>
+      {isOpen && (
+        <motion.div
+          key="modal"
+          className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
+          initial={{ opacity: 0 }}
+          animate={{ opacity: 1 }}
+          exit={{ opacity: 0 }}
+          onMouseDown={onBackdropMouseDown}
+          onClick={onBackdropClick}
+          data-modal-backdrop=""
+        >
+          <motion.div
+            role="dialog"
+            aria-modal="true"
+            aria-labelledby={title === undefined ? undefined : titleId}
+            className={cn(
+              "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl",
+              className,
+            )}
+            initial={panelHidden}
+            animate={panelShown}
+            exit={panelHidden}
+            transition={{ type: "spring", damping: 25, stiffness: 300 }}
+            onClick={onPanelClick}
+            {...props}
+          >
+            {title !== undefined && (
+              <div className="flex items-center justify-between border-b border-border p-6">
+                <h2 id={titleId} className="text-xl font-semibold text-white">
+                  {title}
+                </h2>
+                <button
+                  type="button"
+                  aria-label="Close"
+                  className="p-1 text-zinc-400 transition-colors hover:text-white"
+                  onClick={onClose}
+                >
+                  <Glyph name="x" className="size-5" />
+                </button>
+              </div>
+            )}
+            <div className="p-6">{children}</div>
+          </motion.div>
+        </motion.div>
+      )}
+    </AnimatePresence>,
+    document.body,
+  );
+}

@@ -1,0 +1,32 @@
+import { useId, type ComponentProps } from "react";
+import { cn } from "./cn";
+import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
+
+export type SelectOption = { value: string; label: string };
+
+export type SelectProps = Omit<ComponentProps<"select">, "children"> & {
+  options: SelectOption[];
+  label?: string;
+};
+
+export function Select({ options, label, className, id, ...props }: SelectProps) {
+  const fallbackId = useId();
+  const selectId = id ?? fallbackId;
+  return (
+    <div className="w-full">
+      {label !== undefined && (
+        <label htmlFor={selectId} className={fieldLabelClasses}>
+          {label}
+        </label>
+      )}
+      <select id={selectId} className={cn(fieldBoxClasses, "cursor-pointer appearance-none", className)} {...props}>
+        {options.map((option) => (
+          <option key={option.value} value={option.value}>
+            {option.label}
+          </option>
+        ))}
+      </select>
+    </div>
+  );
+}
+Select.displayName = "Select";

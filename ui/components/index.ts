@@ -1,0 +1,26 @@
+export { cn } from "./cn";
+export { Glyph, glyphs, type GlyphName, type GlyphProps } from "./glyphs";
+export { Button, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
+export { Card, CardHeader, CardTitle, CardDescription, CardContent, CardFooter, type CardProps } from "./Card";
+export { Badge, type BadgeProps, type BadgeVariant } from "./Badge";
+export { StatusBadge, type StatusBadgeProps } from "./StatusBadge";
+export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";
+export { Modal, type ModalProps } from "./Modal";
+export { Label, type LabelProps } from "./Label";
+export { Input, type InputProps } from "./Input";
+export { Select, type SelectProps, type SelectOption } from "./Select";
+export { Textarea, type TextareaProps } from "./Textarea";
+export {
+  Table,
+  TableHeader,
+  TableBody,
+  TableFooter,
+  TableRow,
+  TableHead,
+  TableCell,
+  TableCaption,
+} from "./Table";
+export { AnimatedTabs, type AnimatedTabsProps, type TabItem } from "./AnimatedTabs";
+export { LoadingSpinner } from "./LoadingSpinner";
+export { PageHeader, type PageHeaderProps } from "./PageHeader";
+export { SearchField, type SearchFieldProps } from "./SearchField";

@@ -1,0 +1,66 @@
+import type { CSSProperties } from "react";
+import { cn } from "../components/cn";
+
+export type BorderBeamProps = {
+  /** Side of the travelling spot in px, and the corner radius of its path. */
+  size?: number;
+  /** Seconds per circuit. */
+  duration?: number;
+  /** Where along the spot the path runs, in % from its trailing edge. */
+  anchor?: number;
+  /** Width in px of the band along the edge in which the beam shows. */
+  borderWidth?: number;
+  colorFrom?: string;
+  colorTo?: string;
+  /** Seconds by which the cycle is already advanced at start. */
+  delay?: number;
+  className?: string;
+};
+
+/**
+ * A streak running round the edge of its host (a positioned, rounded, clipping container). The spot
+ * follows a rounded-rectangle offset path on the theme's "border-beam" animation; a mask leaves only
+ * the band inside the edge visible, so no script runs per frame.
+ */
+export function BorderBeam({
+  size = 200,
+  duration = 15,
+  anchor = 90,
+  borderWidth = 1.5,
+  colorFrom = "#F1C40F",
+  colorTo = "#4396FD",
+  delay = 0,
+  className,
+}: BorderBeamProps) {
+  const band: CSSProperties = {
+    padding: borderWidth,
+    // Everything but the padding band: the content box is cut out of the border box.
+    maskImage: "linear-gradient(#000 0 0), linear-gradient(#000 0 0)",
+    maskClip: "content-box, border-box",
+    maskComposite: "exclude",
+  };
+  const spot = {
+    width: size,
+    offsetPath: `rect(0 auto auto 0 round ${size}px)`,
+    offsetAnchor: `${anchor}% 50%`,
+    background: `linear-gradient(to left, ${colorFrom}, ${colorTo}, transparent)`,
+    // The animation is spelled out here: the theme's shorthand cannot see a duration set on this element.
+    animationName: "border-beam",
+    animationDuration: `${duration}s`,
+    animationTimingFunction: "linear",
+    animationIterationCount: "infinite",
+    animationDelay: `${-delay}s`,
+    "--duration": duration,
+  } as CSSProperties;
+
+  return (
+    <div
+      aria-hidden="true"
+      data-border-beam=""
+      className={cn("pointer-events-none absolute inset-0 rounded-[inherit]", className)}
+      style={band}
+    >
+      <div className="absolute aspect-square animate-border-beam" style={spot} />
+    </div>
+  );
+}

@@ -1,0 +1,55 @@
+import { useState } from "react";
+import { Button, Glyph, type ButtonSize, type ButtonVariant } from "../../components";
+import { GallerySection } from "../GallerySection";
+
+const variants: ButtonVariant[] = ["primary", "secondary", "danger", "ghost", "outline"];
+const sizes: ButtonSize[] = ["sm", "md", "lg"];
+
+export function ButtonsPage() {
+  const [clicks, setClicks] = useState(0);
+  const [saving, setSaving] = useState(false);
+  return (
+    <div className="space-y-10">
+      <GallerySection id="button-matrix" title="Variants and sizes">
+        <div className="grid grid-cols-3 items-center justify-items-start gap-4">
+          {variants.flatMap((variant) =>
+            sizes.map((size) => (
+              <Button key={`${variant}-${size}`} variant={variant} size={size} data-testid={`button-${variant}-${size}`}>
+                <Glyph name="plus" className="size-4" />
+                {variant} {size}
+              </Button>
+            )),
+          )}
+        </div>
+      </GallerySection>
+      <GallerySection id="button-states" title="Disabled and loading">
+        <div className="flex flex-wrap items-center gap-4">
+          <Button data-testid="button-enabled" onClick={() => setClicks((n) => n + 1)}>
+            Count
+          </Button>
+          <Button data-testid="button-disabled" disabled onClick={() => setClicks((n) => n + 1)}>
+            Disabled
+          </Button>
+          <Button data-testid="button-loading" loading onClick={() => setClicks((n) => n + 1)}>
+            Saving
+          </Button>
+          <Button
+            data-testid="button-save"
+            variant="secondary"
+            loading={saving}
+            onClick={() => {
+              setSaving(true);
+              window.setTimeout(() => setSaving(false), 1500);
+            }}
+          >
+            <Glyph name="save" className="size-4" />
+            Save
+          </Button>
+          <span data-testid="button-clicks" className="text-sm text-text-secondary">
+            {clicks}
+          </span>
+        </div>
+      </GallerySection>
+    </div>
+  );
+}
