@@ -1,0 +1,3 @@
+export function BuildPalletPage() {
+  return <div />;
+}

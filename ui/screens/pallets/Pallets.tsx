@@ -1,0 +1,3 @@
+export function PalletsPage() {
+  return <div />;
+}

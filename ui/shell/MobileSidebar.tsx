@@ -1,0 +1,41 @@
+import { AnimatePresence, motion } from "motion/react";
+import type { ReactNode } from "react";
+import { cn } from "../components/cn";
+import { Glyph } from "../components/glyphs";
+import { slide } from "./motion";
+import { useSidebar } from "./SidebarContext";
+
+/** Below 768 px: a 40 px bar whose "menu" glyph opens a full-viewport panel; only "x" closes it. */
+export function MobileSidebar({ className, children }: { className?: string; children: ReactNode }) {
+  const { open, setOpen } = useSidebar();
+  return (
+    <div className="flex h-10 w-full flex-row items-center justify-between bg-bg-secondary p-4 md:hidden">
+      <div className="z-20 flex w-full justify-end">
+        <button type="button" aria-label="Open menu" className="cursor-pointer" onClick={() => setOpen(!open)}>
+          <Glyph name="menu" className="size-6 text-text-primary" />
+        </button>
+      </div>
+      <AnimatePresence>
+        {open && (
+          <motion.div
+            initial={{ x: "-100%", opacity: 0 }}
+            animate={{ x: 0, opacity: 1 }}
+            exit={{ x: "-100%", opacity: 0 }}
+            transition={slide}
+            className={cn("fixed inset-0 z-100 flex h-full w-full flex-col bg-bg-secondary p-10", className)}
+          >
+            <button
+              type="button"
+              aria-label="Close menu"
+              className="absolute top-10 right-10 z-50 cursor-pointer text-text-primary"
+              onClick={() => setOpen(!open)}
+            >
+              <Glyph name="x" className="size-6" />
+            </button>
+            {children}
+          </motion.div>
+        )}
+      </AnimatePresence>
+    </div>
+  );
+}

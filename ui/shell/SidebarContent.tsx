@@ -1,0 +1,32 @@
+import { motion } from "motion/react";
+import { useLabelVisibility } from "./labelVisibility";
+import { navItems } from "./navigation";
+import { SidebarLink } from "./SidebarLink";
+import { SidebarLogo } from "./SidebarLogo";
+
+export function SidebarContent() {
+  const userText = useLabelVisibility("block");
+  return (
+    <>
+      <div className="flex flex-1 flex-col overflow-y-auto overflow-x-hidden">
+        <SidebarLogo />
+        <nav className="mt-8 flex flex-col gap-2">
+          {navItems.map((item) => (
+            <SidebarLink key={item.href} item={item} />
+          ))}
+        </nav>
+      </div>
+      <div className="border-t border-border pt-4">
+        <div className="flex items-center gap-3 px-3 py-2">
+          <div className="flex size-8 shrink-0 items-center justify-center rounded-full bg-zv-yellow/20">
+            <span className="text-sm font-bold text-zv-yellow">T</span>
+          </div>
+          <motion.div {...userText} className="overflow-hidden">
+            <p className="text-sm font-medium text-text-primary">Tolvane</p>
+            <p className="text-xs text-text-muted">Admin</p>
+          </motion.div>
+        </div>
+      </div>
+    </>
+  );
+}

@@ -1,0 +1,28 @@
+import { motion } from "motion/react";
+import { Link, useLocation } from "react-router";
+import { cn } from "../components/cn";
+import { Glyph } from "../components/glyphs";
+import { useLabelVisibility } from "./labelVisibility";
+import type { NavItem } from "./navigation";
+
+export function SidebarLink({ item }: { item: NavItem }) {
+  const { pathname } = useLocation();
+  const label = useLabelVisibility("inline");
+  // Only the exact path: at /pallets/3 or /build/6 no entry is active.
+  const active = pathname === item.href;
+  return (
+    <Link
+      to={item.href}
+      aria-current={active ? "page" : undefined}
+      className={cn(
+        "flex items-center justify-start gap-2 rounded-lg px-3 py-2 transition-all",
+        active ? "bg-zv-yellow text-zv-black" : "text-text-secondary hover:bg-bg-tertiary hover:text-text-primary",
+      )}
+    >
+      <Glyph name={item.icon} className="size-5 shrink-0" />
+      <motion.span {...label} className="whitespace-pre text-sm">
+        {item.label}
+      </motion.span>
+    </Link>
+  );
+}

@@ -1,0 +1,126 @@
+import type { ReactElement } from "react";
+import { act, render, screen } from "@testing-library/react";
+import { createMemoryRouter, matchRoutes, RouterProvider } from "react-router";
+import { describe, expect, it, vi } from "vitest";
+import { BuildPalletPage } from "../screens/pallets/BuildPallet";
+import { DashboardPage } from "../screens/overview/Dashboard";
+import { ItemsPage } from "../screens/pallets/Items";
+import { PalletsPage } from "../screens/pallets/Pallets";
+import { ReportsPage } from "../screens/overview/Reports";
+import { SalesPage } from "../screens/sales/Sales";
+import { SettingsPage } from "../screens/overview/Settings";
+import { AppLayout } from "./AppLayout";
+import { routes } from "./routes";
+
+// Screens that count clicks, so a test can see whether a screen kept its state.
+vi.mock("../screens/pallets/Pallets", async () => {
+  const { useState } = await import("react");
+  return {
+    PalletsPage: function PalletsPage() {
+      const [clicks, setClicks] = useState(0);
+      return <button onClick={() => setClicks(clicks + 1)}>pallets {clicks}</button>;
+    },
+  };
+});
+vi.mock("../screens/pallets/BuildPallet", async () => {
+  const { useState } = await import("react");
+  const { useParams } = await import("react-router");
+  return {
+    BuildPalletPage: function BuildPalletPage() {
+      const [clicks, setClicks] = useState(0);
+      const { palletId = "none" } = useParams();
+      return <button onClick={() => setClicks(clicks + 1)}>build {palletId} {clicks}</button>;
+    },
+  };
+});
+vi.mock("../screens/pallets/Items", async () => {
+  const { useState } = await import("react");
+  return {
+    ItemsPage: function ItemsPage() {
+      const [clicks, setClicks] = useState(0);
+      return <button onClick={() => setClicks(clicks + 1)}>items {clicks}</button>;
+    },
+  };
+});
+
+function resolve(path: string) {
+  const matches = matchRoutes(routes, path) ?? [];
+  const last = matches.at(-1);
+  return {
+    layout: matches.some((match) => (match.route.element as ReactElement | null)?.type === AppLayout),
+    screen: (last?.route.element as ReactElement | null)?.type,
+    params: last?.params ?? {},
+  };
+}
+
+describe("route table", () => {
+  it.each([
+    ["/", DashboardPage, undefined],
+    ["/pallets", PalletsPage, undefined],
+    ["/pallets/3", PalletsPage, "3"],
+    ["/pallets/3/edit", PalletsPage, "3"],
+    ["/pallets/new", PalletsPage, "new"],
+    ["/pallets/", PalletsPage, undefined],
+    ["/build", BuildPalletPage, undefined],
+    ["/build/6", BuildPalletPage, "6"],
+    ["/build/ZV%2D1", BuildPalletPage, "ZV-1"],
+    ["/items", ItemsPage, undefined],
+    ["/sales", SalesPage, undefined],
+    ["/reports", ReportsPage, undefined],
+    ["/settings", SettingsPage, undefined],
+  ])("%s shows its screen inside the layout", (path, expected, palletId) => {
+    const { layout, screen: shown, params } = resolve(path);
+    expect(layout).toBe(true);
+    expect(shown).toBe(expected);
+    expect(params.palletId).toBe(palletId);
+  });
+
+  it.each(["/dashboard", "/pallets/3/delete", "/pallets/3/edit/more", "/build/6/edit", "/item", "/settings/x", "/index.html"])(
+    "%s matches no screen and no layout",
+    (path) => {
+      const { layout, screen: shown } = resolve(path);
+      expect(layout).toBe(false);
+      expect(shown).toBeUndefined();
+    },
+  );
+});
+
+describe("screen lifetime", () => {
+  function start(path: string) {
+    const router = createMemoryRouter(routes, { initialEntries: [path] });
+    const { container } = render(<RouterProvider router={router} />);
+    const go = (to: string) => act(() => router.navigate(to));
+    return { go, container };
+  }
+
+  it("keeps the Pallets screen across its own paths and discards it on leaving", async () => {
+    const { go } = start("/pallets");
+    act(() => screen.getByText("pallets 0").click());
+    act(() => screen.getByText("pallets 1").click());
+    await go("/pallets/3");
+    await go("/pallets/3/edit");
+    await go("/pallets/new");
+    expect(screen.getByText("pallets 2")).toBeTruthy();
+    await go("/items");
+    expect(screen.getByText("items 0")).toBeTruthy();
+    await go("/pallets");
+    expect(screen.getByText("pallets 0")).toBeTruthy();
+  });
+
+  it("keeps the Build Pallet screen while its pallet changes", async () => {
+    const { go } = start("/build/6");
+    act(() => screen.getByText("build 6 0").click());
+    await go("/build");
+    expect(screen.getByText("build none 1")).toBeTruthy();
+    await go("/build/7");
+    expect(screen.getByText("build 7 1")).toBeTruthy();
+    await go("/pallets");
+    await go("/build/7");
+    expect(screen.getByText("build 7 0")).toBeTruthy();
+  });
+
+  it("draws nothing at all for an unmatched path", () => {
+    const { container } = start("/nowhere");
+    expect(container.innerHTML).toBe("");
+  });
+});
