@@ -1,0 +1,69 @@
+import { render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { useState } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { Input } from "./Input";
+import { SearchField } from "./SearchField";
+import { Select } from "./Select";
+import { Textarea } from "./Textarea";
+
+describe("form fields hand their attributes to the field", () => {
+  it("Input: a plain text field by default, typing reaches the change handler", async () => {
+    function Owner() {
+      const [value, setValue] = useState("");
+      return <Input placeholder="Pallet name" value={value} onChange={(event) => setValue(event.target.value)} />;
+    }
+    render(<Owner />);
+    const field = screen.getByPlaceholderText("Pallet name") as HTMLInputElement;
+    expect(field.type).toBe("text");
+    await userEvent.type(field, "Phones #7");
+    expect(field.value).toBe("Phones #7");
+  });
+
+  it("Input: type and disabled reach the field", () => {
+    render(<Input type="number" disabled placeholder="0.00" />);
+    const field = screen.getByPlaceholderText("0.00") as HTMLInputElement;
+    expect(field.type).toBe("number");
+    expect(field.disabled).toBe(true);
+  });
+
+  it("Select: options in list order with their values, label above the box", async () => {
+    const onChange = vi.fn();
+    render(
+      <Select
+        label="Category"
+        options={[
+          { value: "MIXED", label: "Mixed" },
+          { value: "PHONES", label: "Phones" },
+        ]}
+        defaultValue="MIXED"
+        onChange={onChange}
+      />,
+    );
+    const box = screen.getByLabelText("Category") as HTMLSelectElement;
+    expect(Array.from(box.options).map((option) => [option.value, option.text])).toEqual([
+      ["MIXED", "Mixed"],
+      ["PHONES", "Phones"],
+    ]);
+    await userEvent.selectOptions(box, "PHONES");
+    expect(onChange).toHaveBeenCalledTimes(1);
+    expect(box.value).toBe("PHONES");
+  });
+
+  it("Textarea: rows and placeholder reach the field", () => {
+    render(<Textarea label="Notes" rows={3} placeholder="Optional notes..." />);
+    const field = screen.getByLabelText("Notes") as HTMLTextAreaElement;
+    expect(field.rows).toBe(3);
+    expect(field.placeholder).toBe("Optional notes...");
+  });
+
+  it.each([
+    ["search", undefined],
+    ["scan", "scan"],
+  ] as const)("SearchField draws the %s glyph and passes the rest to the field", (expected, glyph) => {
+    render(<SearchField glyph={glyph} placeholder="Search pallets..." aria-label="Search" />);
+    const field = screen.getByRole("textbox", { name: "Search" }) as HTMLInputElement;
+    expect(field.placeholder).toBe("Search pallets...");
+    expect(field.parentElement?.querySelector("svg")?.getAttribute("data-glyph")).toBe(expected);
+  });
+});

@@ -1,0 +1,42 @@
+import { fireEvent, render, screen } from "@testing-library/react";
+import { describe, expect, it, vi } from "vitest";
+import { useMouseEnter } from "./mouseEnterContext";
+import { TiltCard } from "./TiltCard";
+import { TiltCardLayer } from "./TiltCardLayer";
+
+function HoverProbe() {
+  const [hovered] = useMouseEnter();
+  return <span>{hovered ? "hovered" : "resting"}</span>;
+}
+
+describe("useMouseEnter", () => {
+  it("fails outside a TiltCard", () => {
+    // React reports the thrown render error on the console as well.
+    const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
+    expect(() => render(<HoverProbe />)).toThrow("useMouseEnter must be used within a MouseEnterProvider");
+    quiet.mockRestore();
+  });
+
+  it("follows the card's hovered state, which lifts the layers", () => {
+    render(
+      <TiltCard>
+        <HoverProbe />
+        <TiltCardLayer translateZ={30} data-testid="layer">
+          Title
+        </TiltCardLayer>
+      </TiltCard>,
+    );
+    const card = document.querySelector("[data-tilt-card]")!;
+    const layer = screen.getByTestId("layer");
+    expect(screen.getByText("resting")).toBeTruthy();
+    expect(layer.style.transform).toContain("translateZ(0px)");
+
+    fireEvent.mouseEnter(card);
+    expect(screen.getByText("hovered")).toBeTruthy();
+    expect(layer.style.transform).toContain("translateZ(30px)");
+
+    fireEvent.mouseLeave(card);
+    expect(screen.getByText("resting")).toBeTruthy();
+    expect(layer.style.transform).toContain("translateZ(0px)");
+  });
+});
