@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# One behaviour of the real main window, under Xvfb and openbox: window_test.sh CHECK APP
+# CHECK is one of: title inner_size centred minimum_size focus_and_icon close
+set -euo pipefail
+check=$1
+app=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../scripts/virtual-display.sh"
+
+log=$(mktemp /tmp/zelvastack-window-test.XXXXXX)
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  stop_virtual_display
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($check): $*" >&2
+  echo "--- app output" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+start_virtual_display "$here/openbox-rc.xml"
+NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+app_pid=$!
+window=$(wait_for_window_of "$app_pid" 60) || fail "no window appeared"
+
+# Width, height, x and y of the window's inner area on the screen.
+inner_geometry() {
+  xwininfo -id "$window" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+    END {print w, h, x, y}'
+}
+
+# Asks the window manager for a new inner size and waits until the window has settled.
+request_size() {
+  local before
+  before=$(inner_geometry)
+  xdotool windowsize "$window" "$1" "$2"
+  for _ in $(seq 50); do
+    sleep 0.1
+    [ "$(inner_geometry)" != "$before" ] && break
+  done
+  sleep 0.3
+}
+
+case "$check" in
+  title)
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "ZelvaStack | Orvanta" ] || fail "title is '$title'"
+    ;;
+
+  inner_size)
+    read -r w h _ _ < <(inner_geometry)
+    [ "$w" -eq 1280 ] && [ "$h" -eq 800 ] || fail "inner size is ${w}x${h}"
+    ;;
+
+  centred)
+    read -r w h x y < <(inner_geometry)
+    read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
+    # The window manager's frame shifts the inner area by at most its own extents.
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    dx=$(( (x + w / 2) - screen_w / 2 )); dx=${dx#-}
+    dy=$(( (y + h / 2) - screen_h / 2 )); dy=${dy#-}
+    limit_x=$(( (left > right ? left : right) + 1 ))
+    limit_y=$(( top + bottom + 1 ))
+    [ "$dx" -le "$limit_x" ] && [ "$dy" -le "$limit_y" ] ||
+      fail "inner area ${w}x${h} at ${x},${y} is not centred on ${screen_w}x${screen_h} (frame $left $right $top $bottom)"
+    ;;
+
+  minimum_size)
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    grep -q "program specified minimum size: 900 by 600" <<<"$hints" || fail "size hints: $hints"
+    ! grep -q "maximum size" <<<"$hints" || fail "a maximum size is set: $hints"
+    request_size 500 400
+    read -r w h _ _ < <(inner_geometry)
+    [ "$w" -ge 900 ] && [ "$h" -ge 600 ] || fail "shrank to ${w}x${h}"
+    [ "$w" -lt 1280 ] || [ "$h" -lt 800 ] || fail "the window manager ignored the resize (${w}x${h})"
+    request_size 1700 1000
+    read -r w h _ _ < <(inner_geometry)
+    [ "$w" -eq 1700 ] && [ "$h" -eq 1000 ] || fail "cannot grow to 1700x1000 (got ${w}x${h})"
+    ;;
+
+  focus_and_icon)
+    active=""
+    for _ in $(seq 50); do
+      active=$(xdotool getactivewindow 2>/dev/null || true)
+      [ "$active" = "$window" ] && break
+      sleep 0.1
+    done
+    [ "$active" = "$window" ] || fail "the active window is '$active', not $window"
+    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no 32x32 window icon"
+    ;;
+
+  close)
+    wmctrl -i -c "$window"
+    for _ in $(seq 200); do
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "still running 20 s after the close request"
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "ended with status $status"
+    ;;
+
+  *)
+    fail "unknown check"
+    ;;
+esac
+echo "ok ($check)"

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Opens the app. Without a display it runs on a virtual one instead, waits until the interface has
+# painted, saves a screenshot of the window, closes the window and checks that the app ended well.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+app="$build/zelvastack"
+screenshot="$build/screenshot.png"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$app"
+fi
+
+source scripts/virtual-display.sh
+log=$(mktemp /tmp/zelvastack-run.XXXXXX)
+shot=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  stop_virtual_display
+  rm -f "$log" "$shot"
+}
+trap cleanup EXIT
+
+give_up() {
+  echo "run: $*" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+# Share of the window's pixels in the interface's background colour #0a0a0a; the web view starts white.
+dark_share() {
+  convert "$1" -alpha off -fill black +opaque '#0a0a0a' -fill white -opaque '#0a0a0a' -format '%[fx:mean]' info:
+}
+
+# Resident memory of a process and all its descendants (WebKit's web and network processes), in KiB.
+resident_kib() {
+  ps -e -o pid=,ppid=,rss= | awk -v root="$1" '
+    {parent[$1]=$2; rss[$1]=$3}
+    END {
+      for (p in parent) {
+        for (q = p; q != "" && q != 0 && q != 1; q = parent[q]) if (q == root) {sum += rss[p]; break}
+      }
+      print sum + 0
+    }'
+}
+
+start_virtual_display
+started=$(date +%s%N)
+NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+app_pid=$!
+window=$(wait_for_window_of "$app_pid" 60) || give_up "the app opened no window"
+
+painted=""
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  kill -0 "$app_pid" 2>/dev/null || give_up "the app ended before the interface painted"
+  if import -window "$window" "$shot" 2>/dev/null &&
+     awk -v share="$(dark_share "$shot")" 'BEGIN {exit !(share > 0.2)}'; then
+    painted=$(date +%s%N)
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$painted" ] || { cp "$shot" "$screenshot" 2>/dev/null || true; give_up "the interface did not paint within 60 s (last view in $screenshot)"; }
+
+# Let the screen's data load and its entrance animations settle: two equal frames, or 5 s.
+previous=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
+trap 'rm -f "$previous"; cleanup' EXIT
+for _ in $(seq 10); do
+  cp "$shot" "$previous"
+  sleep 0.5
+  import -window "$window" "$shot"
+  [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = "0" ] && break
+done
+cp "$shot" "$screenshot"
+memory=$(resident_kib "$app_pid")
+
+echo "run: the interface painted $(( (painted - started) / 1000000 )) ms after start;" \
+  "the app's processes hold $(( memory / 1024 )) MiB resident"
+echo "run: screenshot of the window saved to $screenshot"
+
+wmctrl -i -c "$window"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || give_up "the app ended with status $status after its window was closed"
+echo "run: window closed, the app ended with status 0"
