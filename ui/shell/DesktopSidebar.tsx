@@ -8,7 +8,7 @@ import { useSidebar } from "./SidebarContext";
 export function DesktopSidebar({ className, children }: { className?: string; children: ReactNode }) {
   const { open, setOpen, animate } = useSidebar();
   return (
-    <motion.div
+    <motion.aside
       className={cn(
         "hidden h-full shrink-0 flex-col border-r border-border bg-bg-secondary p-4 md:flex",
         className,
@@ -20,6 +20,6 @@ export function DesktopSidebar({ className, children }: { className?: string; ch
       onMouseLeave={() => setOpen(false)}
     >
       {children}
-    </motion.div>
+    </motion.aside>
   );
 }

@@ -1,0 +1,211 @@
+import { test, expect, type Page } from "./fixtures";
+
+const yellow = "rgb(241, 196, 15)";
+
+// While the column is open the narrow-width panel also exists, hidden; so desktop queries stay inside the column.
+const desktopColumn = (page: Page) => page.locator("aside");
+const navLink = (page: Page, href: string) => page.locator(`aside nav a[href="${href}"]`);
+const width = (page: Page, selector: string) =>
+  page.locator(selector).evaluate((element) => element.getBoundingClientRect().width);
+
+test.describe("navigation", () => {
+  for (const [path, label] of [
+    ["/", "Dashboard"],
+    ["/pallets", "Pallets"],
+    ["/build", "Build"],
+    ["/items", "Items"],
+    ["/sales", "Sales"],
+    ["/reports", "Reports"],
+    ["/settings", "Settings"],
+  ]) {
+    test(`${path} highlights ${label} only`, async ({ page, openApp }) => {
+      await openApp(path);
+      const active = page.locator('aside nav a[aria-current="page"]');
+      await expect(active).toHaveCount(1);
+      await expect(active).toHaveText(label);
+      await expect(active).toHaveAttribute("href", path);
+      await expect(active).toHaveCSS("background-color", yellow);
+      await expect(active).toHaveCSS("color", "rgb(0, 0, 0)");
+      const others = page.locator('aside nav a:not([aria-current="page"])');
+      await expect(others).toHaveCount(6);
+      for (const other of await others.all()) {
+        await expect(other).toHaveCSS("color", "rgb(161, 161, 170)");
+        await expect(other).not.toHaveCSS("background-color", yellow);
+      }
+    });
+  }
+
+  for (const path of ["/pallets/1", "/build/6", "/pallets/3/edit", "/pallets/new"]) {
+    test(`${path} highlights no entry`, async ({ page, openApp }) => {
+      await openApp(path);
+      await expect(page.locator("aside nav a")).toHaveCount(7);
+      await expect(page.locator('aside nav a[aria-current="page"]')).toHaveCount(0);
+      for (const link of await page.locator("aside nav a").all()) {
+        await expect(link).not.toHaveCSS("background-color", yellow);
+      }
+    });
+  }
+
+  test("a link moves to its screen without reloading the document", async ({ page, openApp }) => {
+    await openApp("/");
+    await page.evaluate(() => Object.assign(window, { sameDocument: true }));
+    await navLink(page, "/sales").click();
+    await expect(page).toHaveURL(/\/sales$/);
+    await expect(navLink(page, "/sales")).toHaveAttribute("aria-current", "page");
+    expect(await page.evaluate(() => "sameDocument" in window)).toBe(true);
+    await page.goBack();
+    await expect(navLink(page, "/")).toHaveAttribute("aria-current", "page");
+  });
+});
+
+test.describe("screen lifetime", () => {
+  // Marks the shown screen's element; the mark survives only while the same screen stays shown.
+  async function markScreen(page: Page) {
+    await expect(page.getByRole("status", { name: "Loading" })).toHaveCount(0);
+    await page.locator("main > *").first().evaluate((element) => element.setAttribute("data-marked", ""));
+  }
+  const marked = (page: Page) => page.locator("main > [data-marked]");
+
+  test("the Pallets screen stays across its paths and is replaced on leaving", async ({ page, openApp }) => {
+    await openApp("/pallets/3/edit");
+    await markScreen(page);
+    await navLink(page, "/pallets").click();
+    await expect(page).toHaveURL(/\/pallets$/);
+    await expect(marked(page)).toHaveCount(1);
+    await page.goBack();
+    await expect(page).toHaveURL(/\/pallets\/3\/edit$/);
+    await expect(marked(page)).toHaveCount(1);
+    await navLink(page, "/items").click();
+    await expect(page).toHaveURL(/\/items$/);
+    await expect(marked(page)).toHaveCount(0);
+  });
+
+  test("the Build Pallet screen stays between /build/6 and /build", async ({ page, openApp }) => {
+    await openApp("/build/6");
+    await markScreen(page);
+    await navLink(page, "/build").click();
+    await expect(page).toHaveURL(/\/build$/);
+    await expect(marked(page)).toHaveCount(1);
+    await navLink(page, "/pallets").click();
+    await expect(marked(page)).toHaveCount(0);
+  });
+});
+
+test.describe("desktop column", () => {
+  test("collapses to 70 px after start and widens with its labels under the pointer", async ({ page, openApp }) => {
+    await openApp("/items");
+    const column = desktopColumn(page);
+    const label = page.locator("aside nav a span", { hasText: "Dashboard" });
+    const name = page.locator("aside a[href='/'] > span").first();
+    const user = page.locator("aside").getByText("Tolvane");
+
+    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect(label).toBeHidden();
+    await expect(name).toBeHidden();
+    await expect(user).toBeHidden();
+    expect(await page.locator("main").evaluate((element) => element.getBoundingClientRect().left)).toBe(70);
+
+    await column.hover();
+    await expect.poll(() => width(page, "aside")).toBe(300);
+    for (const text of [label, name, user]) {
+      await expect(text).toBeVisible();
+      await expect(text).toHaveCSS("opacity", "1");
+    }
+    expect(await page.locator("main").evaluate((element) => element.getBoundingClientRect().left)).toBe(300);
+
+    await page.mouse.move(900, 400);
+    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect(label).toBeHidden();
+    await expect(user).toBeHidden();
+  });
+
+  test("draws the sidebar and the document in the theme colours", async ({ page, openApp }) => {
+    await openApp("/");
+    const body = page.locator("body");
+    await expect(body).toHaveCSS("background-color", "rgb(10, 10, 10)");
+    await expect(body).toHaveCSS("color", "rgb(250, 250, 250)");
+    await expect(body).toHaveCSS("font-family", /^-apple-system, BlinkMacSystemFont/);
+    const column = desktopColumn(page);
+    await expect(column).toHaveCSS("background-color", "rgb(20, 20, 20)");
+    await expect(column).toHaveCSS("border-right", "1px solid rgb(39, 39, 42)");
+    await expect(column).toHaveCSS("padding", "16px");
+    await expect(page.locator("main")).toHaveCSS("padding", "32px");
+    await expect(page.getByText("T", { exact: true })).toHaveCSS("color", yellow);
+  });
+
+  test("shows the logo image", async ({ page, openApp }) => {
+    await openApp("/");
+    const logo = page.getByAltText("ZelvaStack Logo");
+    await expect(logo).toHaveAttribute("src", "/logo-z.jpg");
+    await expect.poll(() => logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth)).toBeGreaterThan(0);
+    const box = await logo.boundingBox();
+    expect([box?.width, box?.height]).toEqual([32, 32]);
+  });
+});
+
+test.describe("below 768 px", () => {
+  test.use({ viewport: { width: 767, height: 800 } });
+
+  test("shows the bar and the title bar instead of the column", async ({ page, openApp }) => {
+    await openApp("/build/6");
+    await expect(desktopColumn(page)).toBeHidden();
+    const open = page.getByRole("button", { name: "Open menu" });
+    await expect(open).toBeVisible();
+    const bar = open.locator("xpath=../..");
+    expect((await bar.boundingBox())?.height).toBe(40);
+    await expect(bar).toHaveCSS("background-color", "rgb(20, 20, 20)");
+    const title = page.locator("header");
+    await expect(title).toHaveText("Build Pallet");
+    await expect(title).toHaveCSS("background-color", "rgb(20, 20, 20)");
+    await expect(page.locator("main")).toHaveCSS("padding", "16px");
+  });
+
+  for (const [path, title] of [
+    ["/", "Dashboard"],
+    ["/pallets/1", "Pallets"],
+    ["/build", "Build Pallet"],
+    ["/settings", "Settings"],
+  ]) {
+    test(`titles ${path} "${title}"`, async ({ page, openApp }) => {
+      await openApp(path);
+      await expect(page.locator("header")).toHaveText(title);
+    });
+  }
+
+  test("the menu panel opens on menu, stays open while navigating and closes only on x", async ({ page, openApp }) => {
+    await openApp("/");
+    await page.getByRole("button", { name: "Open menu" }).click();
+    const close = page.getByRole("button", { name: "Close menu" });
+    await expect(close).toBeVisible();
+    const panel = close.locator("xpath=..");
+    await expect.poll(() => panel.boundingBox()).toEqual({ x: 0, y: 0, width: 767, height: 800 });
+    await expect(panel).toHaveCSS("background-color", "rgb(20, 20, 20)");
+    await expect(panel.getByText("Tolvane")).toBeVisible();
+
+    await panel.getByRole("link", { name: "Reports" }).click();
+    await expect(page).toHaveURL(/\/reports$/);
+    await expect(page.locator("header")).toHaveText("Reports");
+    await expect(panel.getByRole("link", { name: "Reports" })).toHaveAttribute("aria-current", "page");
+    await panel.getByText("Tolvane").click();
+    await expect(close).toBeVisible();
+
+    await close.click();
+    await expect(close).toHaveCount(0);
+    await expect(page.getByRole("button", { name: "Open menu" })).toBeVisible();
+  });
+
+  test("from 768 px the column returns and the bar and title bar go", async ({ page, openApp }) => {
+    await page.setViewportSize({ width: 768, height: 800 });
+    await openApp("/sales");
+    await expect(desktopColumn(page)).toBeVisible();
+    await expect(page.getByRole("button", { name: "Open menu" })).toBeHidden();
+    await expect(page.locator("header")).toBeHidden();
+  });
+});
+
+test("an unmatched path draws only the page background", async ({ page, openApp }) => {
+  await openApp("/no/such/screen");
+  await expect(page.locator("body")).toHaveCSS("background-color", "rgb(10, 10, 10)");
+  await expect(page.locator("#root")).toBeEmpty();
+  await expect(page.locator("#root")).toHaveJSProperty("childElementCount", 0);
+});
