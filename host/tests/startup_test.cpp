@@ -147,6 +147,8 @@ std::size_t mapped_bytes() {
 }
 
 TEST(Startup, AThreadThatCannotBeCreatedExits101WithTheSystemsReason) {
+    // A fresh process: a forked one could reuse the stack that glibc cached from an earlier test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(run_without_room_for_the_stack(), ExitedWithCode(101),
                 "^zelvastack: unable to create thread with 8MiB stack: Resource temporarily unavailable\n$");
 }
