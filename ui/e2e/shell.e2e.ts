@@ -9,16 +9,16 @@ const width = (page: Page, selector: string) =>
   page.locator(selector).evaluate((element) => element.getBoundingClientRect().width);
 
 test.describe("navigation", () => {
-  for (const [path, label] of [
-    ["/", "Dashboard"],
-    ["/pallets", "Pallets"],
-    ["/build", "Build"],
-    ["/items", "Items"],
-    ["/sales", "Sales"],
-    ["/reports", "Reports"],
-    ["/settings", "Settings"],
-  ]) {
-    test(`${path} highlights ${label} only`, async ({ page, openApp }) => {
+  test("each entry is highlighted on its own path only", async ({ page, openApp }) => {
+    for (const [path, label] of [
+      ["/", "Dashboard"],
+      ["/pallets", "Pallets"],
+      ["/build", "Build"],
+      ["/items", "Items"],
+      ["/sales", "Sales"],
+      ["/reports", "Reports"],
+      ["/settings", "Settings"],
+    ]) {
       await openApp(path);
       const active = page.locator('aside nav a[aria-current="page"]');
       await expect(active).toHaveCount(1);
@@ -32,19 +32,19 @@ test.describe("navigation", () => {
         await expect(other).toHaveCSS("color", "rgb(161, 161, 170)");
         await expect(other).not.toHaveCSS("background-color", yellow);
       }
-    });
-  }
+    }
+  });
 
-  for (const path of ["/pallets/1", "/build/6", "/pallets/3/edit", "/pallets/new"]) {
-    test(`${path} highlights no entry`, async ({ page, openApp }) => {
+  test("no entry is highlighted below a screen's own path", async ({ page, openApp }) => {
+    for (const path of ["/pallets/1", "/build/6", "/pallets/3/edit", "/pallets/new"]) {
       await openApp(path);
       await expect(page.locator("aside nav a")).toHaveCount(7);
       await expect(page.locator('aside nav a[aria-current="page"]')).toHaveCount(0);
       for (const link of await page.locator("aside nav a").all()) {
         await expect(link).not.toHaveCSS("background-color", yellow);
       }
-    });
-  }
+    }
+  });
 
   test("a link moves to its screen without reloading the document", async ({ page, openApp }) => {
     await openApp("/");
@@ -160,17 +160,18 @@ test.describe("below 768 px", () => {
     await expect(page.locator("main")).toHaveCSS("padding", "16px");
   });
 
-  for (const [path, title] of [
-    ["/", "Dashboard"],
-    ["/pallets/1", "Pallets"],
-    ["/build", "Build Pallet"],
-    ["/settings", "Settings"],
-  ]) {
-    test(`titles ${path} "${title}"`, async ({ page, openApp }) => {
+  test("titles each screen", async ({ page, openApp }) => {
+    for (const [path, title] of [
+      ["/", "Dashboard"],
+      ["/pallets/1", "Pallets"],
+      ["/build", "Build Pallet"],
+      ["/items", "Items"],
+      ["/settings", "Settings"],
+    ]) {
       await openApp(path);
       await expect(page.locator("header")).toHaveText(title);
-    });
-  }
+    }
+  });
 
   test("the menu panel opens on menu, stays open while navigating and closes only on x", async ({ page, openApp }) => {
     await openApp("/");
