@@ -1,0 +1,111 @@
+#include "documents/embedded.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "context.h"
+#include "documents/brotli_stream.h"
+#include "documents/serve.h"
+
+namespace zv {
+namespace {
+
+std::string decoded(const Document& document) {
+    return decode_brotli(document.stored, document.decoded_size).value_or("<corrupt>");
+}
+
+const Document* find_one(std::string_view pattern) {
+    const Document* found = nullptr;
+    const std::regex expression{std::string(pattern)};
+    for (const Document& document : embedded_documents().documents) {
+        if (std::regex_match(std::string(document.key), expression)) {
+            EXPECT_EQ(found, nullptr) << "more than one " << pattern;
+            found = &document;
+        }
+    }
+    return found;
+}
+
+TEST(EmbeddedDocuments, HoldTheFourDocumentsAsCompleteStreams) {
+    const DocumentTable& table = embedded_documents();
+    EXPECT_EQ(table.documents.size(), 4u);
+    EXPECT_TRUE(table.global_script_hashes.empty());
+
+    const struct {
+        std::string_view pattern;
+        std::string_view media_type;
+    } expected[]{
+        {"/index\\.html", "text/html"},
+        {"/assets/index-[A-Za-z0-9_-]+\\.js", "text/javascript"},
+        {"/assets/index-[A-Za-z0-9_-]+\\.css", "text/css"},
+        {"/logo-z\\.jpg", "image/jpeg"},
+    };
+    for (const auto& [pattern, media_type] : expected) {
+        const Document* document = find_one(pattern);
+        ASSERT_NE(document, nullptr) << pattern;
+        EXPECT_EQ(document->media_type, media_type);
+        EXPECT_LT(document->stored.size(), document->decoded_size + 64) << document->key;
+        const std::optional<std::string> bytes = decode_brotli(document->stored, document->decoded_size);
+        ASSERT_TRUE(bytes.has_value()) << document->key;
+        EXPECT_EQ(bytes->size(), document->decoded_size);
+    }
+    EXPECT_TRUE(decoded(*find_one("/logo-z\\.jpg")).starts_with("\xFF\xD8\xFF"));
+}
+
+// The entry document's head, in order, referring to the script and style sheet by their keys.
+TEST(EmbeddedDocuments, EntryDocumentHeadIsInOrder) {
+    const Document* script = find_one("/assets/index-[A-Za-z0-9_-]+\\.js");
+    const Document* style = find_one("/assets/index-[A-Za-z0-9_-]+\\.css");
+    ASSERT_TRUE(script && style);
+    const std::string html = decoded(*find_one("/index\\.html"));
+
+    const std::vector<std::string> entries{
+        "<html lang=\"en\">",
+        "<head>",
+        "<meta charset=\"UTF-8\"",
+        "<link rel=\"icon\" type=\"image/jpeg\" href=\"/logo-z.jpg\"",
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\"",
+        "<meta name=\"theme-color\" content=\"#0a0a0a\"",
+        "<meta name=\"description\" content=\"ZelvaStack - Build and manage outbound pallets for wholesale sales\"",
+        "<title>ZelvaStack | Orvanta</title>",
+        "<script type=\"module\" crossorigin src=\"" + std::string(script->key) + "\"></script>",
+        "<link rel=\"stylesheet\" crossorigin href=\"" + std::string(style->key) + "\"",
+        "</head>",
+        "<body>",
+        "<div id=\"root\"></div>",
+        "</body>",
+    };
+    std::size_t at = 0;
+    for (const std::string& entry : entries) {
+        const std::size_t found = html.find(entry, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << entry << "\n" << html;
+        at = found + entry.size();
+    }
+    // Nothing but the root element in the body, and the one module script.
+    EXPECT_TRUE(std::regex_search(html, std::regex("<body>\\s*<div id=\"root\"></div>\\s*</body>")));
+    EXPECT_EQ(html.find("<script"), html.rfind("<script"));
+}
+
+TEST(EmbeddedDocuments, WindowIconIsTheAssetsRgba) {
+    std::ifstream in(ZV_WINDOW_ICON_PATH, std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::span<const std::uint8_t> icon = embedded_window_icon();
+    ASSERT_EQ(icon.size(), 4096u);
+    EXPECT_EQ(std::string(icon.begin(), icon.end()), file);
+}
+
+TEST(EmbeddedDocuments, ServeAnswersARouteWithTheEntryDocumentAndPolicy) {
+    const Context context = build_context();
+    const Response response = serve(*context.documents, context.security.policy, "/pallets/3/edit");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.media_type, "text/html");
+    EXPECT_EQ(response.body, decoded(*find_one("/index\\.html")));
+    ASSERT_EQ(response.headers.size(), 1u);
+    EXPECT_EQ(response.headers[0], std::make_pair(std::string("Content-Security-Policy"), context.security.policy));
+}
+
+}  // namespace
+}  // namespace zv
