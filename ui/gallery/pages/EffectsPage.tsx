@@ -1,5 +1,18 @@
+import type { ReactNode } from "react";
 import { BorderBeam, SpotlightCard, TiltCard, TiltCardBody, TiltCardLayer } from "../../effects";
 import { GallerySection } from "../GallerySection";
+
+// Beam hosts hold nothing else, so every pixel that differs from the card surface is the beam.
+function BeamHost({ testId, caption, children }: { testId: string; caption: string; children: ReactNode }) {
+  return (
+    <figure className="space-y-2">
+      <div data-testid={testId} className="relative h-32 w-64 overflow-hidden rounded-xl bg-dark-card">
+        {children}
+      </div>
+      <figcaption className="text-xs text-text-muted">{caption}</figcaption>
+    </figure>
+  );
+}
 
 export function EffectsPage() {
   return (
@@ -22,22 +35,22 @@ export function EffectsPage() {
         </TiltCard>
       </GallerySection>
       <GallerySection id="beams" title="BorderBeam">
-        <div className="flex flex-wrap gap-6">
-          <div data-testid="beam-default" className="relative h-32 w-64 overflow-hidden rounded-xl bg-dark-card p-4">
-            Default beam
+        <div className="grid grid-cols-3 gap-6">
+          <BeamHost testId="beam-default" caption="Defaults">
             <BorderBeam />
-          </div>
-          <div data-testid="beam-wide" className="relative h-32 w-64 overflow-hidden rounded-xl bg-dark-card p-4">
-            4 px band
+          </BeamHost>
+          <BeamHost testId="beam-wide" caption="4 px band, 5 s, green to yellow">
             <BorderBeam size={100} duration={5} borderWidth={4} colorFrom="#02dba8" colorTo="#F1C40F" />
-          </div>
-          <div data-testid="beam-none" className="relative h-32 w-64 overflow-hidden rounded-xl bg-dark-card">
+          </BeamHost>
+          <BeamHost testId="beam-none" caption="Band of 0 px: nothing drawn">
             <BorderBeam size={100} duration={5} borderWidth={0} />
-          </div>
-          <SpotlightCard className="h-32 w-64 p-4">
-            Beam over a spotlight
-            <BorderBeam size={120} duration={8} />
-          </SpotlightCard>
+          </BeamHost>
+          <figure className="space-y-2">
+            <SpotlightCard className="h-32 w-64">
+              <BorderBeam size={120} duration={8} />
+            </SpotlightCard>
+            <figcaption className="text-xs text-text-muted">Over a SpotlightCard</figcaption>
+          </figure>
         </div>
       </GallerySection>
     </div>
