@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -110,6 +111,10 @@ const ContextFailure context_failures[] = {
     {"not_an_exception", [] { throw 42; },
      "^zelvastack: the generated application context failed during its creation: unknown error\n$"},
 };
+
+void PrintTo(const ContextFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class ContextBuildFailure : public testing::TestWithParam<ContextFailure> {};
 
