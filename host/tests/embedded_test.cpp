@@ -47,7 +47,6 @@ TEST(EmbeddedDocuments, HoldTheFourDocumentsAsCompleteStreams) {
         const Document* document = find_one(pattern);
         ASSERT_NE(document, nullptr) << pattern;
         EXPECT_EQ(document->media_type, media_type);
-        EXPECT_LT(document->stored.size(), document->decoded_size + 64) << document->key;
         const std::optional<std::string> bytes = decode_brotli(document->stored, document->decoded_size);
         ASSERT_TRUE(bytes.has_value()) << document->key;
         EXPECT_EQ(bytes->size(), document->decoded_size);
@@ -87,6 +86,22 @@ TEST(EmbeddedDocuments, EntryDocumentHeadIsInOrder) {
     // Nothing but the root element in the body, and the one module script.
     EXPECT_TRUE(std::regex_search(html, std::regex("<body>\\s*<div id=\"root\"></div>\\s*</body>")));
     EXPECT_EQ(html.find("<script"), html.rfind("<script"));
+}
+
+// The executable carries the script and style sheet only as Brotli streams.
+TEST(EmbeddedDocuments, ExecutableHoldsNoDecodedText) {
+    std::ifstream in("/proc/self/exe", std::ios::binary);
+    const std::string executable{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(executable.empty());
+    for (std::string_view pattern : {"/assets/index-[A-Za-z0-9_-]+\\.js", "/assets/index-[A-Za-z0-9_-]+\\.css"}) {
+        const Document* document = find_one(pattern);
+        ASSERT_NE(document, nullptr);
+        const std::string text = decoded(*document);
+        ASSERT_GE(text.size(), 256u);
+        for (std::size_t at : {text.size() / 4, text.size() / 2, text.size() * 3 / 4}) {
+            EXPECT_EQ(executable.find(text.substr(at, 64)), std::string::npos) << document->key << " at " << at;
+        }
+    }
 }
 
 TEST(EmbeddedDocuments, WindowIconIsTheAssetsRgba) {

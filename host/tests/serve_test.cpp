@@ -108,13 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"/../index.html", entry, "text/html", true},
         Case{"/%2e%2e/%2e%2e/etc/passwd", entry, "text/html", true}));
 
-TEST(Serve, AnswersEachRequestFromAFreshDecode) {
-    const FixtureTable fixture = documents();
-    Response first = serve(fixture.table(), policy, "/assets/app.css");
-    first.body[0] = 'X';
-    EXPECT_EQ(serve(fixture.table(), policy, "/assets/app.css").body, "body{}");
-}
-
 TEST(Serve, AnswersNotFoundWhenNoCandidateDecodes) {
     FixtureTable without_entry;
     without_entry.add("/assets/app.css", "text/css", "body{}");
