@@ -34,7 +34,7 @@ test.describe("TiltCard", () => {
     // Away from the viewer: the top edge's depth becomes negative.
     const topDepth = await card.evaluate((element) => {
       const m = new DOMMatrix(getComputedStyle(element).transform);
-      return m.transformPoint(new DOMPoint(0, -element.offsetHeight / 2, 0)).z;
+      return m.transformPoint(new DOMPoint(0, -(element as HTMLElement).offsetHeight / 2, 0)).z;
     });
     expect(topDepth).toBeLessThan(0);
 

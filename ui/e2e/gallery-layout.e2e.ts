@@ -66,7 +66,7 @@ test.describe("AnimatedTabs", () => {
 
   test("a strip wider than its row scrolls sideways without a scrollbar", async ({ page }) => {
     const list = page.getByTestId("tabs-narrow").getByRole("tablist");
-    const sizes = await list.evaluate((element) => ({
+    const sizes = await list.evaluate((element: HTMLElement) => ({
       overflows: element.scrollWidth > element.clientWidth,
       scrollbar: element.offsetHeight - element.clientHeight,
     }));
