@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws our artwork: a black Z on the brand yellow. Run by hand when the artwork changes; its
-# outputs are committed (assets/logo-z.jpg, assets/icons/*, assets/window-icon.rgba).
+# outputs are committed (assets/public/logo-z.jpg, assets/icons/*, assets/window-icon.rgba).
 set -euo pipefail
 cd "$(dirname "$0")/../assets"
 mkdir -p icons
@@ -17,7 +17,7 @@ draw() { # width height output [options]
   convert -size "${w}x${h}" xc:'#f1c40f' -fill black -draw "$(z_polygon "$w" "$h")" "$@" "$out"
 }
 
-draw 3630 3451 logo-z.jpg -type TrueColor -interlace none -quality 92 -strip
+draw 3630 3451 public/logo-z.jpg -type TrueColor -interlace none -quality 92 -strip
 draw 32 32 icons/32x32.png -depth 8 -define png:color-type=6
 draw 128 128 icons/128x128.png -depth 8 -define png:color-type=6
 draw 256 256 icons/128x128@2x.png -depth 8 -define png:color-type=6
