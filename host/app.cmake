@@ -31,7 +31,7 @@ if(ZELVASTACK_BUILD_TESTS)
   gtest_discover_tests(zv_startup_tests)
 
   # The real window under Xvfb and openbox, one test per behaviour.
-  foreach(check title inner_size centred minimum_size focus_and_icon close)
+  foreach(check title inner_size centred minimum_size focus_and_icon interface close)
     add_test(NAME window.${check}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh ${check} $<TARGET_FILE:zelvastack>)
     set_tests_properties(window.${check} PROPERTIES LABELS window TIMEOUT 120)

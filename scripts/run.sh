@@ -14,6 +14,7 @@ fi
 source scripts/virtual-display.sh
 log=$(mktemp /tmp/zelvastack-run.XXXXXX)
 shot=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
+previous=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
 app_pid=""
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
@@ -21,7 +22,7 @@ cleanup() {
     wait "$app_pid" 2>/dev/null || true
   fi
   stop_virtual_display
-  rm -f "$log" "$shot"
+  rm -f "$log" "$shot" "$previous"
 }
 trap cleanup EXIT
 
@@ -29,11 +30,6 @@ give_up() {
   echo "run: $*" >&2
   cat "$log" >&2
   exit 1
-}
-
-# Share of the window's pixels in the interface's background colour #0a0a0a; the web view starts white.
-dark_share() {
-  convert "$1" -alpha off -fill black +opaque '#0a0a0a' -fill white -opaque '#0a0a0a' -format '%[fx:mean]' info:
 }
 
 # Resident memory of a process and all its descendants (WebKit's web and network processes), in KiB.
@@ -54,22 +50,14 @@ NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
 app_pid=$!
 window=$(wait_for_window_of "$app_pid" 60) || give_up "the app opened no window"
 
-painted=""
-deadline=$((SECONDS + 60))
-while ((SECONDS < deadline)); do
+wait_for_interface "$window" "$app_pid" 60 "$shot" || {
   kill -0 "$app_pid" 2>/dev/null || give_up "the app ended before the interface painted"
-  if import -window "$window" "$shot" 2>/dev/null &&
-     awk -v share="$(dark_share "$shot")" 'BEGIN {exit !(share > 0.2)}'; then
-    painted=$(date +%s%N)
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$painted" ] || { cp "$shot" "$screenshot" 2>/dev/null || true; give_up "the interface did not paint within 60 s (last view in $screenshot)"; }
+  cp "$shot" "$screenshot" 2>/dev/null || true
+  give_up "the interface did not paint within 60 s (last view in $screenshot)"
+}
+painted=$(date +%s%N)
 
 # Let the screen's data load and its entrance animations settle: two equal frames, or 5 s.
-previous=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
-trap 'rm -f "$previous"; cleanup' EXIT
 for _ in $(seq 10); do
   cp "$shot" "$previous"
   sleep 0.5

@@ -1,4 +1,5 @@
-# Sourced by scripts/run.sh and the real-window tests: a virtual X display with a window manager.
+# Sourced by scripts/run.sh and the real-window tests: a virtual X display with a window manager,
+# and screenshots of a window on it.
 # start_virtual_display [OPENBOX_CONFIG] sets DISPLAY; stop_virtual_display ends both and removes
 # their files.
 
@@ -57,6 +58,27 @@ wait_for_window_of() {
       echo "$window"
       return 0
     fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Whether screenshot $1 shows the interface: mostly its dark background #0a0a0a (the web view
+# starts white) with something drawn on it (a page that painted only its background has one colour).
+shows_interface() {
+  local share colours
+  share=$(convert "$1" -alpha off -fill black +opaque '#0a0a0a' -fill white -opaque '#0a0a0a' -format '%[fx:mean]' info:)
+  colours=$(convert "$1" -format '%k' info:)
+  awk -v share="$share" -v colours="$colours" 'BEGIN {exit !(share > 0.2 && colours >= 3)}'
+}
+
+# Screenshots window $1 of process $2 into $4 until it shows the interface, for up to $3 seconds.
+wait_for_interface() {
+  local window=$1 pid=$2 seconds=$3 shot=$4
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    import -window "$window" "$shot" 2>/dev/null && shows_interface "$shot" && return 0
     sleep 0.1
   done
   return 1

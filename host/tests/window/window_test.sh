@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One behaviour of the real main window, under Xvfb and openbox: window_test.sh CHECK APP
-# CHECK is one of: title inner_size centred minimum_size focus_and_icon close
+# CHECK is one of: title inner_size centred minimum_size focus_and_icon interface close
 set -euo pipefail
 check=$1
 app=$2
@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/virtual-display.sh"
 
 log=$(mktemp /tmp/zelvastack-window-test.XXXXXX)
+shot=$(mktemp /tmp/zelvastack-window-test.XXXXXX.png)
 app_pid=""
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
@@ -15,7 +16,7 @@ cleanup() {
     wait "$app_pid" 2>/dev/null || true
   fi
   stop_virtual_display
-  rm -f "$log"
+  rm -f "$log" "$shot"
 }
 trap cleanup EXIT
 
@@ -97,6 +98,11 @@ case "$check" in
     done
     [ "$active" = "$window" ] || fail "the active window is '$active', not $window"
     xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no 32x32 window icon"
+    ;;
+
+  interface)
+    wait_for_interface "$window" "$app_pid" 60 "$shot" ||
+      fail "the web view did not show the interface within 60 s"
     ;;
 
   close)
