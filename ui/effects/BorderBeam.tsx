@@ -44,13 +44,9 @@ export function BorderBeam({
     offsetPath: `rect(0 auto auto 0 round ${size}px)`,
     offsetAnchor: `${anchor}% 50%`,
     background: `linear-gradient(to left, ${colorFrom}, ${colorTo}, transparent)`,
-    // The animation is spelled out here: the theme's shorthand cannot see a duration set on this element.
-    animationName: "border-beam",
-    animationDuration: `${duration}s`,
-    animationTimingFunction: "linear",
-    animationIterationCount: "infinite",
-    animationDelay: `${-delay}s`,
+    // The theme's border-beam animation reads its circuit time from --duration.
     "--duration": duration,
+    animationDelay: `${-delay}s`,
   } as CSSProperties;
 
   return (
