@@ -64,10 +64,6 @@ private:
     int status_;
 };
 
-std::string system_reason(int error_number) {
-    return std::strerror(error_number);
-}
-
 }  // namespace
 
 int run(const ContextFactory& build, const ShellFactory& make_shell) {
@@ -79,7 +75,7 @@ int run(const ContextFactory& build, const ShellFactory& make_shell) {
         pthread_t thread{};
         if (status == 0) status = pthread_create(&thread, attributes.get(), build_on_context_thread, &handover);
         if (status != 0) {
-            report("unable to create thread with 8MiB stack", system_reason(status));
+            report("unable to create thread with 8MiB stack", std::strerror(status));
             return exit_failure;
         }
         pthread_join(thread, nullptr);
