@@ -77,7 +77,9 @@ constexpr bool use_dev_server = false;
 
 std::string Context::start_address() const {
     if (build.use_dev_server) return build.dev_url;
-    return std::string(content_origin) + "/" + window.url;
+    // The scheme answers "/" with index.html; opening it there (not at /index.html) starts the
+    // interface on its "/" route instead of a path that matches none.
+    return std::string(content_origin) + "/";
 }
 
 Context make_context(const DocumentTable& documents, std::span<const std::uint8_t> window_icon) {
@@ -95,7 +97,6 @@ Context make_context(const DocumentTable& documents, std::span<const std::uint8_
     WindowConfig& window = context.window;
     window.label = std::string(window_label);
     window.title = "ZelvaStack | Orvanta";
-    window.url = "index.html";
     window.inner_size = {1280, 800};
     window.min_inner_size = {900, 600};
     window.max_inner_size = std::nullopt;

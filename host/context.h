@@ -38,7 +38,6 @@ struct WindowSize {
 struct WindowConfig {
     std::string label;
     std::string title;
-    std::string url;  // document the window opens, relative to the content origin
     WindowSize inner_size;
     WindowSize min_inner_size;
     std::optional<WindowSize> max_inner_size;
@@ -101,7 +100,7 @@ struct Context {
     std::span<const std::uint8_t> window_icon;
     BuildSettings build;
 
-    // "zelvastack://localhost/index.html", or the dev server in a development build.
+    // The entry document at the root of the content origin, or the dev server in a development build.
     std::string start_address() const;
 };
 

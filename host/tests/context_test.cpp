@@ -37,7 +37,7 @@ TEST(Context, HoldsTheFixedIdentityWindowAndSources) {
     EXPECT_EQ(context.permissions.permissions.size(), 88u);
     EXPECT_EQ(context.build.dev_url, "http://127.0.0.1:5173/");
     EXPECT_EQ(context.start_address(),
-              context.build.use_dev_server ? "http://127.0.0.1:5173/" : "zelvastack://localhost/index.html");
+              context.build.use_dev_server ? "http://127.0.0.1:5173/" : "zelvastack://localhost/");
 }
 
 // The policy is five directives in a fixed order; the API sources are the only outside ones.
