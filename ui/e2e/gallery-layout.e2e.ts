@@ -30,8 +30,15 @@ test.describe("Modal", () => {
     await page.getByTestId("open-modal").click();
     const dialog = page.getByRole("dialog", { name: "Create Pallet" });
     await expect(page.getByTestId("modal-echo")).toHaveText("Mixed Electronics #042");
-    await page.mouse.click(20, 400);
-    await expect(page.getByTestId("modal-echo")).toHaveText("Mixed Electronics #042");
+    // Close and read right after React commits, long before the exit animation can end on a loaded machine.
+    const echoWhileLeaving = await page.evaluate(async () => {
+      const backdrop = document.querySelector('[role="dialog"]')!.parentElement!;
+      backdrop.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+      backdrop.dispatchEvent(new MouseEvent("click", { bubbles: true }));
+      await new Promise((resolve) => setTimeout(resolve)); // let React commit the close
+      return document.querySelector('[data-testid="modal-echo"]')?.textContent;
+    });
+    expect(echoWhileLeaving).toBe("Mixed Electronics #042");
     await expect(dialog).toHaveCount(0);
   });
 });
