@@ -1,6 +1,7 @@
 import { StrictMode, useState } from "react";
 import { act, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
+import { withFakeTimersAndQuietConsole } from "./quietTimers.testing";
 import { LoadingSpinner } from "../components/LoadingSpinner";
 import { useSampleLoad } from "./useSampleLoad";
 
@@ -23,20 +24,7 @@ function Screen({ onDeliver }: { onDeliver: () => void }) {
 }
 
 describe("useSampleLoad", () => {
-  let problems: ReturnType<typeof vi.spyOn>[];
-
-  beforeEach(() => {
-    vi.useFakeTimers();
-    problems = [vi.spyOn(console, "error"), vi.spyOn(console, "warn")];
-  });
-
-  afterEach(() => {
-    for (const spy of problems) {
-      expect(spy).not.toHaveBeenCalled();
-      spy.mockRestore();
-    }
-    vi.useRealTimers();
-  });
+  withFakeTimersAndQuietConsole();
 
   it("shows the spinner until the sample arrives 500 ms after the screen is shown", () => {
     const delivered = vi.fn();

@@ -1,6 +1,7 @@
 import { StrictMode, useState } from "react";
 import { act, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
+import { withFakeTimersAndQuietConsole } from "./quietTimers.testing";
 import { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 
 let schedule: ScheduleAfter;
@@ -20,20 +21,7 @@ function Screen() {
 }
 
 describe("useScreenTimer", () => {
-  let problems: ReturnType<typeof vi.spyOn>[];
-
-  beforeEach(() => {
-    vi.useFakeTimers();
-    problems = [vi.spyOn(console, "error"), vi.spyOn(console, "warn")];
-  });
-
-  afterEach(() => {
-    for (const spy of problems) {
-      expect(spy).not.toHaveBeenCalled();
-      spy.mockRestore();
-    }
-    vi.useRealTimers();
-  });
+  withFakeTimersAndQuietConsole();
 
   it("runs every timer once, in the order they were started, none cancelling another", () => {
     render(<Screen />);
