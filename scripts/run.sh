@@ -17,10 +17,7 @@ shot=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
 previous=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
 app_pid=""
 cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
+  stop_process "$app_pid"
   stop_virtual_display
   rm -f "$log" "$shot" "$previous"
 }

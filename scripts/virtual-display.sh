@@ -47,6 +47,14 @@ stop_virtual_display() {
   zv_display_dir=""
 }
 
+# Ends process $1 if it still runs, and reaps it.
+stop_process() {
+  if [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; then
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+  fi
+}
+
 # The visible top-level window of process $1, waited for up to $2 seconds.
 wait_for_window_of() {
   local pid=$1 seconds=$2 window

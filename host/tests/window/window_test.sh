@@ -11,10 +11,7 @@ log=$(mktemp /tmp/zelvastack-window-test.XXXXXX)
 shot=$(mktemp /tmp/zelvastack-window-test.XXXXXX.png)
 app_pid=""
 cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
+  stop_process "$app_pid"
   stop_virtual_display
   rm -f "$log" "$shot"
 }
