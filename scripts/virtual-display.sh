@@ -11,25 +11,24 @@ start_virtual_display() {
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$zv_display_dir/number" \
     >"$zv_display_dir/xvfb.log" 2>&1 &
   zv_xvfb_pid=$!
-  local tries=0
-  until [ -s "$zv_display_dir/number" ]; do
-    if ! kill -0 "$zv_xvfb_pid" 2>/dev/null || ((++tries > 100)); then
-      echo "virtual display: Xvfb did not start" >&2
-      cat "$zv_display_dir/xvfb.log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  wait_for_start Xvfb "$zv_xvfb_pid" "$zv_display_dir/xvfb.log" test -s "$zv_display_dir/number" || return 1
   export DISPLAY=":$(head -n1 "$zv_display_dir/number")"
   unset WAYLAND_DISPLAY
 
   openbox "${wm_options[@]}" >"$zv_display_dir/openbox.log" 2>&1 &
   zv_wm_pid=$!
-  tries=0
-  until wmctrl -m >/dev/null 2>&1; do
-    if ! kill -0 "$zv_wm_pid" 2>/dev/null || ((++tries > 100)); then
-      echo "virtual display: openbox did not start" >&2
-      cat "$zv_display_dir/openbox.log" >&2
+  wait_for_start openbox "$zv_wm_pid" "$zv_display_dir/openbox.log" wmctrl -m || return 1
+}
+
+# wait_for_start NAME PID LOG COMMAND...: polls COMMAND for up to 10 s while PID lives; on failure
+# shows LOG.
+wait_for_start() {
+  local name=$1 pid=$2 log=$3 tries=0
+  shift 3
+  until "$@" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null || ((++tries > 100)); then
+      echo "virtual display: $name did not start" >&2
+      cat "$log" >&2
       return 1
     fi
     sleep 0.1
