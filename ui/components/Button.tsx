@@ -12,16 +12,16 @@ export type ButtonProps = Omit<HTMLMotionProps<"button">, "children"> & {
   children?: ReactNode;
 };
 
-// Hover looks apply to enabled buttons only: a disabled button gives no feedback at all.
+// Hover looks apply to enabled buttons (and button-looking links) only: a disabled button gives no feedback at all.
 const variantClasses: Record<ButtonVariant, string> = {
   primary:
-    "bg-zv-yellow text-black enabled:hover:bg-zv-yellow-hover focus:ring-zv-yellow shadow-lg shadow-zv-yellow/20",
+    "bg-zv-yellow text-black not-disabled:hover:bg-zv-yellow-hover focus:ring-zv-yellow shadow-lg shadow-zv-yellow/20",
   secondary:
-    "bg-dark-tertiary text-white border border-border enabled:hover:bg-dark-hover focus:ring-border",
-  danger: "bg-accent-red text-white enabled:hover:opacity-90 focus:ring-accent-red shadow-lg shadow-accent-red/20",
-  ghost: "bg-transparent text-zinc-400 enabled:hover:bg-dark-tertiary enabled:hover:text-white focus:ring-border",
+    "bg-dark-tertiary text-white border border-border not-disabled:hover:bg-dark-hover focus:ring-border",
+  danger: "bg-accent-red text-white not-disabled:hover:opacity-90 focus:ring-accent-red shadow-lg shadow-accent-red/20",
+  ghost: "bg-transparent text-zinc-400 not-disabled:hover:bg-dark-tertiary not-disabled:hover:text-white focus:ring-border",
   outline:
-    "bg-transparent text-zv-yellow border border-zv-yellow enabled:hover:bg-zv-yellow enabled:hover:text-black focus:ring-zv-yellow",
+    "bg-transparent text-zv-yellow border border-zv-yellow not-disabled:hover:bg-zv-yellow not-disabled:hover:text-black focus:ring-zv-yellow",
 };
 
 const sizeClasses: Record<ButtonSize, string> = {
@@ -36,6 +36,18 @@ const baseClasses =
   "transition-[color,background-color,border-color,opacity,box-shadow] duration-200 " +
   "focus:outline-none focus:ring-2 focus:ring-offset-2 focus:ring-offset-dark-primary " +
   "disabled:cursor-not-allowed disabled:opacity-50";
+
+/** The Button's look, for elements that must look like one (ButtonLink). */
+export function buttonClasses({
+  variant = "primary",
+  size = "md",
+  className,
+}: { variant?: ButtonVariant; size?: ButtonSize; className?: string } = {}): string {
+  return cn(baseClasses, variantClasses[variant], sizeClasses[size], className);
+}
+
+/** Pointer feedback of an enabled button: the scale spring of the theme. */
+export const buttonPointerFeedback = { whileHover: { scale: 1.02 }, whileTap: { scale: 0.98 } } as const;
 
 const SPINNER_PATH =
   "M4 12a8 8 0 018-8V0C5.373 0 0 5.373 0 12h4zm2 5.291A7.962 7.962 0 014 12H0c0 3.042 1.135 5.824 3 7.938l3-2.647z";
@@ -61,13 +73,13 @@ export function Button({
   const inactive = Boolean(disabled) || loading;
   return (
     <motion.button
-      className={cn(baseClasses, variantClasses[variant], sizeClasses[size], className)}
+      className={buttonClasses({ variant, size, className })}
       disabled={inactive}
       aria-busy={loading || undefined}
       // The resting scale is stated so a button that turns disabled mid-press springs back to 1.
       animate={{ scale: 1 }}
-      whileHover={inactive ? undefined : { scale: 1.02 }}
-      whileTap={inactive ? undefined : { scale: 0.98 }}
+      whileHover={inactive ? undefined : buttonPointerFeedback.whileHover}
+      whileTap={inactive ? undefined : buttonPointerFeedback.whileTap}
       {...props}
     >
       {loading && <ButtonSpinner />}

@@ -1,6 +1,7 @@
 import { motion, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
 import { cn } from "./cn";
+import { useFieldLabelId } from "./Field";
 
 export type InputProps = ComponentProps<"input">;
 
@@ -12,6 +13,7 @@ const GLOW_RADIUS = 100;
  * values, so pointer moves never re-render the field.
  */
 export function Input({ type = "text", className, ...props }: InputProps) {
+  const labelledBy = useFieldLabelId();
   const x = useMotionValue(0);
   const y = useMotionValue(0);
   const radius = useMotionValue(0);
@@ -34,6 +36,7 @@ export function Input({ type = "text", className, ...props }: InputProps) {
     >
       <input
         type={type}
+        aria-labelledby={labelledBy}
         className={cn(
           "flex h-10 w-full rounded-md border-none bg-dark-primary px-3 py-2 text-sm text-white shadow-input",
           "placeholder:text-zinc-500 transition-[color,background-color,border-color,box-shadow] duration-400",

@@ -1,5 +1,6 @@
 import { useId, type ComponentProps } from "react";
 import { cn } from "./cn";
+import { useFieldLabelId } from "./Field";
 import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
 
 export type SelectOption = { value: string; label: string };
@@ -11,6 +12,7 @@ export type SelectProps = Omit<ComponentProps<"select">, "children"> & {
 
 export function Select({ options, label, className, id, ...props }: SelectProps) {
   const fallbackId = useId();
+  const labelledBy = useFieldLabelId();
   const selectId = id ?? fallbackId;
   return (
     <div className="w-full">
@@ -19,7 +21,12 @@ export function Select({ options, label, className, id, ...props }: SelectProps)
           {label}
         </label>
       )}
-      <select id={selectId} className={cn(fieldBoxClasses, "cursor-pointer appearance-none", className)} {...props}>
+      <select
+        id={selectId}
+        aria-labelledby={label === undefined ? labelledBy : undefined}
+        className={cn(fieldBoxClasses, "cursor-pointer appearance-none", className)}
+        {...props}
+      >
         {options.map((option) => (
           <option key={option.value} value={option.value}>
             {option.label}

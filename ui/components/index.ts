@@ -1,11 +1,14 @@
 export { cn } from "./cn";
 export { Glyph, glyphs, type GlyphName, type GlyphProps } from "./glyphs";
-export { Button, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
+export { Button, buttonClasses, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
+export { ButtonLink, type ButtonLinkProps } from "./ButtonLink";
 export { Card, CardHeader, CardTitle, CardDescription, CardContent, CardFooter, type CardProps } from "./Card";
 export { Badge, type BadgeProps, type BadgeVariant } from "./Badge";
 export { StatusBadge, type StatusBadgeProps } from "./StatusBadge";
 export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";
 export { Modal, type ModalProps } from "./Modal";
+export { ModalFooter } from "./ModalFooter";
+export { Field, useFieldLabelId, type FieldProps } from "./Field";
 export { Label, type LabelProps } from "./Label";
 export { Input, type InputProps } from "./Input";
 export { Select, type SelectProps, type SelectOption } from "./Select";

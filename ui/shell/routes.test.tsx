@@ -2,18 +2,18 @@ import type { ReactElement } from "react";
 import { act, render, screen } from "@testing-library/react";
 import { createMemoryRouter, matchRoutes, RouterProvider } from "react-router";
 import { describe, expect, it, vi } from "vitest";
-import { BuildPalletPage } from "../screens/pallets/BuildPallet";
-import { DashboardPage } from "../screens/overview/Dashboard";
-import { ItemsPage } from "../screens/pallets/Items";
-import { PalletsPage } from "../screens/pallets/Pallets";
-import { ReportsPage } from "../screens/overview/Reports";
-import { SalesPage } from "../screens/sales/Sales";
-import { SettingsPage } from "../screens/overview/Settings";
+import { BuildPalletPage } from "../screens/pallets/build";
+import { DashboardPage } from "../screens/overview/dashboard";
+import { ItemsPage } from "../screens/pallets/items";
+import { PalletsPage } from "../screens/pallets/pallets";
+import { ReportsPage } from "../screens/overview/reports";
+import { SalesPage } from "../screens/sales";
+import { SettingsPage } from "../screens/overview/settings";
 import { AppLayout } from "./AppLayout";
 import { routes } from "./routes";
 
 // Screens that count clicks, so a test can see whether a screen kept its state.
-vi.mock("../screens/pallets/Pallets", async () => {
+vi.mock("../screens/pallets/pallets", async () => {
   const { useState } = await import("react");
   return {
     PalletsPage: function PalletsPage() {
@@ -22,7 +22,7 @@ vi.mock("../screens/pallets/Pallets", async () => {
     },
   };
 });
-vi.mock("../screens/pallets/BuildPallet", async () => {
+vi.mock("../screens/pallets/build", async () => {
   const { useState } = await import("react");
   const { useParams } = await import("react-router");
   return {
@@ -33,7 +33,7 @@ vi.mock("../screens/pallets/BuildPallet", async () => {
     },
   };
 });
-vi.mock("../screens/pallets/Items", async () => {
+vi.mock("../screens/pallets/items", async () => {
   const { useState } = await import("react");
   return {
     ItemsPage: function ItemsPage() {

@@ -1,11 +1,13 @@
 import type { RouteObject } from "react-router";
-import { BuildPalletPage } from "../screens/pallets/BuildPallet";
-import { DashboardPage } from "../screens/overview/Dashboard";
-import { ItemsPage } from "../screens/pallets/Items";
-import { PalletsPage } from "../screens/pallets/Pallets";
-import { ReportsPage } from "../screens/overview/Reports";
-import { SalesPage } from "../screens/sales/Sales";
-import { SettingsPage } from "../screens/overview/Settings";
+import {
+  BuildPalletPage,
+  DashboardPage,
+  ItemsPage,
+  PalletsPage,
+  ReportsPage,
+  SalesPage,
+  SettingsPage,
+} from "../screens";
 import { AppLayout } from "./AppLayout";
 
 // One element per screen: routes that share it keep the screen and its state across their paths.

@@ -1,0 +1,3 @@
+export { paths, routePatterns } from "./paths";
+export { useSampleLoad, SAMPLE_DELAY_MS } from "./useSampleLoad";
+export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";

@@ -1,0 +1,1 @@
+export { samplePallets, samplePallet } from "./pallets";

@@ -1,0 +1,1 @@
+export { BuildPalletPage } from "./BuildPalletPage";

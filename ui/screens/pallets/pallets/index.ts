@@ -1,0 +1,1 @@
+export { PalletsPage } from "./PalletsPage";
