@@ -25,5 +25,6 @@ export {
 } from "./Table";
 export { AnimatedTabs, type AnimatedTabsProps, type TabItem } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
+export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
