@@ -27,6 +27,11 @@ test: build
 bench: build
 	@scripts/bench.sh
 
+# The Debian package, in build/.
+.PHONY: package
+package: build
+	@$(LOCK) cmake --build $(BUILD_DIR) --target package
+
 # The interface on the Vite dev server, and a window that loads it.
 dev: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-dev -DZELVASTACK_DEV_SERVER=ON -DZELVASTACK_BUILD_TESTS=OFF -DZELVASTACK_BUILD_BENCH=OFF >/dev/null

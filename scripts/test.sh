@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Every test layer, in order: host unit tests, interface unit tests, browser tests, real-window tests.
+# Every test layer, in order: host unit tests, interface unit tests, browser tests, real-window tests,
+# install and package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
 
 echo "== host unit tests"
-ctest --test-dir build --output-on-failure -LE window
+ctest --test-dir build --output-on-failure -LE 'window|package'
 
 echo "== interface unit tests"
 (cd ui && npx vitest run)
@@ -15,3 +16,6 @@ echo "== browser tests"
 
 echo "== real-window tests"
 ctest --test-dir build --output-on-failure -L window
+
+echo "== install and package"
+ctest --test-dir build --output-on-failure -V -L package
