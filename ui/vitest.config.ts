@@ -10,6 +10,6 @@ export default defineConfig({
     include: ["**/*.test.ts", "**/*.test.tsx"],
     exclude: ["node_modules/**", "dist/**", "dist-gallery/**", "e2e/**"],
     environment: "jsdom",
-    setupFiles: ["./test-setup.ts"],
+    setupFiles: ["./testing/setup.ts"],
   },
 });

@@ -1,5 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { Modal } from "./Modal";
 
@@ -105,5 +106,95 @@ describe("Modal exit", () => {
       </Modal>,
     );
     expect(screen.queryByRole("dialog")).toBeNull();
+  });
+});
+
+describe("Modal focus", () => {
+  function Owner({ fields = true }: { fields?: boolean }) {
+    const [open, setOpen] = useState(false);
+    return (
+      <>
+        <button onClick={() => setOpen(true)}>Create Pallet</button>
+        <button>Elsewhere</button>
+        <Modal isOpen={open} onClose={() => setOpen(false)} title="Create Pallet">
+          {fields && <input aria-label="Pallet Name" />}
+          {fields && <select aria-label="Category" />}
+          <button onClick={() => setOpen(false)}>Cancel</button>
+          <button disabled>Create</button>
+        </Modal>
+      </>
+    );
+  }
+
+  it.each([
+    ["its first field", true, { role: "textbox", name: "Pallet Name" }],
+    ["its first button when it has no field", false, { role: "button", name: "Cancel" }],
+  ] as const)("moves into the dialog on open, to %s", async (_, fields, expected) => {
+    render(<Owner fields={fields} />);
+    await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
+    expect(document.activeElement).toBe(screen.getByRole(expected.role, { name: expected.name }));
+  });
+
+  it("keeps Tab and Shift+Tab inside the dialog, skipping disabled controls", async () => {
+    render(<Owner />);
+    await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
+    const names = async (keys: string, count: number) => {
+      const seen: string[] = [];
+      for (let i = 0; i < count; i++) {
+        await userEvent.keyboard(keys);
+        seen.push(document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent ?? "");
+      }
+      return seen;
+    };
+    expect(await names("{Tab}", 5)).toEqual(["Category", "Cancel", "Close", "Pallet Name", "Category"]);
+    expect(await names("{Shift>}{Tab}{/Shift}", 4)).toEqual(["Pallet Name", "Close", "Cancel", "Category"]);
+  });
+
+  it("returns the focus to the control that opened it", async () => {
+    render(<Owner />);
+    const opener = screen.getByRole("button", { name: "Create Pallet" });
+    await userEvent.click(opener);
+    await userEvent.click(screen.getByRole("button", { name: "Cancel" }));
+    expect(document.activeElement).toBe(opener);
+    await userEvent.tab();
+    expect(document.activeElement).toBe(screen.getByRole("button", { name: "Elsewhere" }));
+  });
+
+  it("stacks: only the top dialog traps, and closing it returns into the one beneath", async () => {
+    function Sale() {
+      const [sale, setSale] = useState(false);
+      const [customer, setCustomer] = useState(false);
+      return (
+        <>
+          <button onClick={() => setSale(true)}>Record Sale</button>
+          <Modal isOpen={sale} onClose={() => setSale(false)} title="Record Sale">
+            <select aria-label="Customer" />
+            <button onClick={() => setCustomer(true)}>Add Customer</button>
+          </Modal>
+          <Modal isOpen={customer} onClose={() => setCustomer(false)} title="New Customer">
+            <input aria-label="Company Name" />
+            <button onClick={() => setCustomer(false)}>Cancel</button>
+          </Modal>
+        </>
+      );
+    }
+    render(<Sale />);
+    await userEvent.click(screen.getByRole("button", { name: "Record Sale" }));
+    expect(document.activeElement).toBe(screen.getByRole("combobox", { name: "Customer" }));
+    const addCustomer = screen.getByRole("button", { name: "Add Customer" });
+    await userEvent.click(addCustomer);
+    const top = screen.getByRole("dialog", { name: "New Customer" });
+    expect(document.activeElement).toBe(screen.getByRole("textbox", { name: "Company Name" }));
+    for (let i = 0; i < 4; i++) {
+      await userEvent.tab();
+      expect(top.contains(document.activeElement)).toBe(true);
+    }
+    await userEvent.click(screen.getByRole("button", { name: "Cancel" }));
+    expect(document.activeElement).toBe(addCustomer);
+    const beneath = screen.getByRole("dialog", { name: "Record Sale" });
+    for (let i = 0; i < 4; i++) {
+      await userEvent.tab({ shift: true });
+      expect(beneath.contains(document.activeElement)).toBe(true);
+    }
   });
 });

@@ -1,10 +1,11 @@
-import { AnimatePresence, motion, type HTMLMotionProps } from "motion/react";
+import { AnimatePresence, motion, useIsPresent, type HTMLMotionProps } from "motion/react";
 import { useId, useRef, type MouseEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "./cn";
+import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
 
-export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title"> & {
+export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title" | "ref"> & {
   isOpen: boolean;
   onClose: () => void;
   title?: string;
@@ -16,11 +17,20 @@ const panelShown = { scale: 1, opacity: 1, y: 0 };
 
 /**
  * A dialog owned by its caller: it shows while `isOpen` is true and closes only through `onClose`
- * (backdrop or close button). While its exit plays, AnimatePresence keeps drawing the content of the
- * last open render, so an owner may clear the form data behind it at once.
+ * (backdrop or close button); no key closes it. While its exit plays, AnimatePresence keeps drawing
+ * the content of the last open render, so an owner may clear the form data behind it at once.
+ * The focus moves into it on open, stays inside while it is the topmost dialog, and returns to the
+ * control that opened it when it closes.
  */
-export function Modal({ isOpen, onClose, title, className, children, onClick, ...props }: ModalProps) {
+export function Modal({ isOpen, ...props }: ModalProps) {
+  return createPortal(<AnimatePresence>{isOpen && <ModalBackdrop key="modal" {...props} />}</AnimatePresence>, document.body);
+}
+
+function ModalBackdrop({ onClose, title, className, children, onClick, ...props }: Omit<ModalProps, "isOpen">) {
   const titleId = useId();
+  const panel = useRef<HTMLDivElement>(null);
+  const body = useRef<HTMLDivElement>(null);
+  useDialogFocus(panel, body, useIsPresent());
   // A press that starts inside the panel (say, selecting text in a field) and is released over the
   // backdrop is not a click on the backdrop.
   const pressedOnBackdrop = useRef(false);
@@ -39,54 +49,53 @@ export function Modal({ isOpen, onClose, title, className, children, onClick, ..
     event.stopPropagation();
   };
 
-  return createPortal(
-    <AnimatePresence>
-      {isOpen && (
-        <motion.div
-          key="modal"
-          className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
-          initial={{ opacity: 0 }}
-          animate={{ opacity: 1 }}
-          exit={{ opacity: 0 }}
-          onMouseDown={onBackdropMouseDown}
-          onClick={onBackdropClick}
-          data-modal-backdrop=""
-        >
-          <motion.div
-            role="dialog"
-            aria-modal="true"
-            aria-labelledby={title === undefined ? undefined : titleId}
-            className={cn(
-              "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl",
-              className,
-            )}
-            initial={panelHidden}
-            animate={panelShown}
-            exit={panelHidden}
-            transition={{ type: "spring", damping: 25, stiffness: 300 }}
-            onClick={onPanelClick}
-            {...props}
-          >
-            {title !== undefined && (
-              <div className="flex items-center justify-between border-b border-border p-6">
-                <h2 id={titleId} className="text-xl font-semibold text-white">
-                  {title}
-                </h2>
-                <button
-                  type="button"
-                  aria-label="Close"
-                  className="p-1 text-zinc-400 transition-colors hover:text-white"
-                  onClick={onClose}
-                >
-                  <Glyph name="x" className="size-5" />
-                </button>
-              </div>
-            )}
-            <div className="p-6">{children}</div>
-          </motion.div>
-        </motion.div>
-      )}
-    </AnimatePresence>,
-    document.body,
+  return (
+    <motion.div
+      data-slot="modal-backdrop"
+      className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
+      initial={{ opacity: 0 }}
+      animate={{ opacity: 1 }}
+      exit={{ opacity: 0 }}
+      onMouseDown={onBackdropMouseDown}
+      onClick={onBackdropClick}
+    >
+      <motion.div
+        ref={panel}
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby={title === undefined ? undefined : titleId}
+        tabIndex={-1}
+        data-slot="modal-panel"
+        className={cn(
+          "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl outline-none",
+          className,
+        )}
+        initial={panelHidden}
+        animate={panelShown}
+        exit={panelHidden}
+        transition={{ type: "spring", damping: 25, stiffness: 300 }}
+        onClick={onPanelClick}
+        {...props}
+      >
+        {title !== undefined && (
+          <div className="flex items-center justify-between border-b border-border p-6">
+            <h2 id={titleId} className="text-xl font-semibold text-white">
+              {title}
+            </h2>
+            <button
+              type="button"
+              aria-label="Close"
+              className="p-1 text-zinc-400 transition-colors hover:text-white"
+              onClick={onClose}
+            >
+              <Glyph name="x" className="size-5" />
+            </button>
+          </div>
+        )}
+        <div ref={body} className="p-6">
+          {children}
+        </div>
+      </motion.div>
+    </motion.div>
   );
 }

@@ -1,7 +1,7 @@
 import { StrictMode, useState } from "react";
 import { act, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { withFakeTimersAndQuietConsole } from "./quietTimers.testing";
+import { withFakeTimersAndQuietConsole } from "../testing";
 import { LoadingSpinner } from "../components/LoadingSpinner";
 import { useSampleLoad } from "./useSampleLoad";
 

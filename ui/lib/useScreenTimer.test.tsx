@@ -1,7 +1,7 @@
 import { StrictMode, useState } from "react";
 import { act, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { withFakeTimersAndQuietConsole } from "./quietTimers.testing";
+import { withFakeTimersAndQuietConsole } from "../testing";
 import { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 
 let schedule: ScheduleAfter;

@@ -9,7 +9,12 @@ import { useSidebar } from "./SidebarContext";
 export function MobileSidebar({ className, children }: { className?: string; children: ReactNode }) {
   const { open, setOpen } = useSidebar();
   return (
-    <div className="flex h-10 w-full flex-row items-center justify-between bg-bg-secondary p-4 md:hidden">
+    // The narrow-width counterpart of the desktop column's aside: its bar and panel form one landmark.
+    <div
+      role="complementary"
+      aria-label="Menu"
+      className="flex h-10 w-full flex-row items-center justify-between bg-bg-secondary p-4 md:hidden"
+    >
       <div className="z-20 flex w-full justify-end">
         <button type="button" aria-label="Open menu" className="cursor-pointer" onClick={() => setOpen(!open)}>
           <Glyph name="menu" className="size-6 text-text-primary" />

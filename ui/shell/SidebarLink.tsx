@@ -13,6 +13,8 @@ export function SidebarLink({ item }: { item: NavItem }) {
   return (
     <Link
       to={item.href}
+      // The label leaves the layout while the column is collapsed; the link keeps its name.
+      aria-label={item.label}
       aria-current={active ? "page" : undefined}
       className={cn(
         "flex items-center justify-start gap-2 rounded-lg px-3 py-2 transition-all",

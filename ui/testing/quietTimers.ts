@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, expect, vi, type MockInstance } from "vitest";
+import { settle } from "./settle";
 
 /** Fake timers for each test, and a failure if the test printed a console error or warning. */
 export function withFakeTimersAndQuietConsole(): void {
@@ -10,10 +11,12 @@ export function withFakeTimersAndQuietConsole(): void {
   });
 
   afterEach(() => {
-    for (const spy of problems) {
-      expect(spy).not.toHaveBeenCalled();
-      spy.mockRestore();
+    // Unmounting belongs to the test: a warning printed while a screen is left fails it too.
+    settle();
+    try {
+      for (const spy of problems) expect(spy).not.toHaveBeenCalled();
+    } finally {
+      for (const spy of problems) spy.mockRestore();
     }
-    vi.useRealTimers();
   });
 }

@@ -1,0 +1,112 @@
+import { useEffect, type RefObject } from "react";
+
+const TABBABLE = [
+  "a[href]",
+  "button:not([disabled])",
+  "input:not([disabled]):not([type='hidden'])",
+  "select:not([disabled])",
+  "textarea:not([disabled])",
+  "[tabindex]:not([tabindex='-1'])",
+].join(",");
+const FIELDS = "input:not([disabled]):not([type='hidden']), select:not([disabled]), textarea:not([disabled])";
+const BUTTONS = "button:not([disabled])";
+
+// Open dialogs, the topmost last; only the topmost keeps the focus inside.
+const openDialogs: HTMLElement[] = [];
+// The control each dialog was opened from, kept after it closes so a stacked dialog can pass the
+// focus on when the control it would return to has left too.
+const openers = new WeakMap<HTMLElement, Element | null>();
+
+function visible(element: Element): boolean {
+  return !(element as HTMLElement).hidden && element.checkVisibility?.() !== false;
+}
+
+function tabbables(panel: HTMLElement): HTMLElement[] {
+  return Array.from(panel.querySelectorAll<HTMLElement>(TABBABLE)).filter(visible);
+}
+
+/** The first field of the dialog's body, else its first button, else whatever takes the focus. */
+function initialFocus(panel: HTMLElement, body: HTMLElement | null): HTMLElement {
+  const within = body ?? panel;
+  const pick = (selector: string) => Array.from(within.querySelectorAll<HTMLElement>(selector)).find(visible);
+  return pick(FIELDS) ?? pick(BUTTONS) ?? tabbables(panel)[0] ?? panel;
+}
+
+function returnTarget(panel: HTMLElement): HTMLElement | null {
+  let target = openers.get(panel) ?? null;
+  // An opener inside a dialog that has closed meanwhile hands on to that dialog's own opener.
+  for (;;) {
+    if (!(target instanceof HTMLElement) || !target.isConnected) return null;
+    const host = target.closest<HTMLElement>("[role='dialog']");
+    if (!host || openDialogs.includes(host) || !openers.has(host)) return target;
+    target = openers.get(host) ?? null;
+  }
+}
+
+function onKeyDown(event: KeyboardEvent) {
+  const panel = openDialogs.at(-1);
+  if (event.key !== "Tab" || !panel) return;
+  const stops = tabbables(panel);
+  const first = stops[0] ?? panel;
+  const last = stops.at(-1) ?? panel;
+  const active = document.activeElement;
+  const outside = !active || !panel.contains(active);
+  if (event.shiftKey && (outside || active === first || active === panel)) {
+    event.preventDefault();
+    last.focus();
+  } else if (!event.shiftKey && (outside || active === last)) {
+    event.preventDefault();
+    first.focus();
+  }
+}
+
+// Focus that lands outside the topmost dialog (a hidden last stop skipped by the browser, say) is
+// brought back in.
+function onFocusIn(event: FocusEvent) {
+  const panel = openDialogs.at(-1);
+  if (!panel || !(event.target instanceof Node) || panel.contains(event.target)) return;
+  (tabbables(panel)[0] ?? panel).focus();
+}
+
+function push(panel: HTMLElement) {
+  if (openDialogs.length === 0) {
+    document.addEventListener("keydown", onKeyDown, true);
+    document.addEventListener("focusin", onFocusIn, true);
+  }
+  openDialogs.push(panel);
+}
+
+function remove(panel: HTMLElement) {
+  const index = openDialogs.indexOf(panel);
+  if (index >= 0) openDialogs.splice(index, 1);
+  if (openDialogs.length === 0) {
+    document.removeEventListener("keydown", onKeyDown, true);
+    document.removeEventListener("focusin", onFocusIn, true);
+  }
+}
+
+/**
+ * Focus of a dialog while `present`: on open it moves to the first field (else the first button),
+ * Tab and Shift+Tab stay inside while the dialog is the topmost one, and once it stops being present
+ * (its exit begins) the focus returns to the control that opened it.
+ */
+export function useDialogFocus(
+  panelRef: RefObject<HTMLElement | null>,
+  bodyRef: RefObject<HTMLElement | null>,
+  present: boolean,
+): void {
+  useEffect(() => {
+    const panel = panelRef.current;
+    if (!present || !panel) return;
+    const opener = document.activeElement;
+    openers.set(panel, opener === document.body ? null : opener);
+    push(panel);
+    initialFocus(panel, bodyRef.current).focus();
+    return () => {
+      remove(panel);
+      const active = document.activeElement;
+      // Focus is given back only if it was still in this dialog (or nowhere), never taken from elsewhere.
+      if (!active || active === document.body || panel.contains(active)) returnTarget(panel)?.focus();
+    };
+  }, [panelRef, bodyRef, present]);
+}

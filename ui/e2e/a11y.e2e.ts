@@ -1,0 +1,57 @@
+import { expectNoAxeViolations } from "./axe";
+import { test, expect } from "./fixtures";
+import { ShellPage } from "./pages/shell";
+
+const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"];
+
+// Screens that do not yet open with their title as the page's h1; each screen's own work takes its
+// path out of this list, after which its sweep holds that rule too.
+const untitled = new Set<string>([
+  "/",
+  "/pallets",
+  "/build",
+  "/items",
+  "/sales",
+  "/reports",
+  "/settings",
+]);
+const sweepOptions = (path: string) => ({ disableRules: untitled.has(path) ? ["page-has-heading-one"] : [] });
+
+test.describe("accessibility", () => {
+  // An axe run over a whole page takes seconds of its own.
+  test.slow();
+
+  for (const path of paths) {
+    test(`${path} has no axe violations once loaded`, async ({ page }) => {
+      const shell = new ShellPage(page);
+      await shell.open(path);
+      await expect(shell.main).toHaveCount(1);
+      await expectNoAxeViolations(page, sweepOptions(path));
+    });
+  }
+
+  test("every navigation link is named by its label, collapsed and expanded", async ({ page }) => {
+    const shell = new ShellPage(page);
+    await shell.open("/");
+    const labels = ["Dashboard", "Pallets", "Build", "Items", "Sales", "Reports", "Settings"];
+    // Collapsed: the labels have left the layout once the column has narrowed.
+    await expect(shell.column).toHaveCSS("width", "70px");
+    await expect(shell.navLink("Pallets").locator("span")).toBeHidden();
+    for (const label of labels) await expect(shell.navLink(label)).toHaveCount(1);
+    await expectNoAxeViolations(page, sweepOptions("/"));
+
+    await shell.column.hover();
+    await expect(shell.column).toHaveCSS("width", "300px");
+    for (const label of labels) await expect(shell.navLink(label)).toHaveCount(1);
+    await expectNoAxeViolations(page, sweepOptions("/"));
+  });
+
+  test("the narrow-width menu has no axe violations while open", async ({ page }) => {
+    await page.setViewportSize({ width: 600, height: 800 });
+    const shell = new ShellPage(page);
+    await shell.open("/");
+    await page.getByRole("button", { name: "Open menu" }).click();
+    await expect(page.getByRole("button", { name: "Close menu" })).toBeVisible();
+    await expectNoAxeViolations(page, sweepOptions("/"));
+  });
+});

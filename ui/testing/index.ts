@@ -1,0 +1,2 @@
+export { renderScreen } from "./renderScreen";
+export { withFakeTimersAndQuietConsole } from "./quietTimers";
