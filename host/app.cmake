@@ -3,6 +3,10 @@ pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(WEBKITGTK REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
 find_package(Threads REQUIRED)
 
+# The one window backend of this platform; it defines make_platform_shell().
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  message(FATAL_ERROR "no window backend for ${CMAKE_SYSTEM_NAME}")
+endif()
 add_library(zv_platform STATIC
   platform/content_scheme.cpp
   platform/gtk_webkit.cpp

@@ -82,7 +82,7 @@ std::string Context::start_address() const {
     return std::string(content_origin) + "/";
 }
 
-Context make_context(const DocumentTable& documents, std::span<const std::uint8_t> window_icon) {
+Context make_context(DocumentTable documents, std::span<const std::uint8_t> window_icon) {
     Context context;
     context.identity = Identity{
         .product_name = "ZelvaStack",
@@ -103,7 +103,7 @@ Context make_context(const DocumentTable& documents, std::span<const std::uint8_
     // The switches keep their declared defaults.
 
     context.security.policy = std::string(policy);
-    context.documents = &documents;
+    context.documents = documents;
     context.permissions = default_permissions();
     context.window_icon = window_icon;
     context.build = BuildSettings{

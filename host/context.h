@@ -95,7 +95,7 @@ struct Context {
     Identity identity;
     WindowConfig window;
     SecurityConfig security;
-    const DocumentTable* documents = nullptr;
+    DocumentTable documents;  // two spans over storage that outlives the context
     PermissionTable permissions;
     std::span<const std::uint8_t> window_icon;
     BuildSettings build;
@@ -104,7 +104,7 @@ struct Context {
     std::string start_address() const;
 };
 
-Context make_context(const DocumentTable& documents, std::span<const std::uint8_t> window_icon);
+Context make_context(DocumentTable documents, std::span<const std::uint8_t> window_icon);
 
 // make_context over the embedded documents and window icon.
 Context build_context();

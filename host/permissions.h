@@ -26,6 +26,6 @@ struct PermissionTable {
 PermissionTable default_permissions();
 
 // A command not in the table is refused for every window.
-bool permits(const PermissionTable& table, std::string_view command, std::string_view window_label);
+[[nodiscard]] bool permits(const PermissionTable& table, std::string_view command, std::string_view window_label);
 
 }  // namespace zv

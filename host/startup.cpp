@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -78,7 +79,12 @@ int run(const ContextFactory& build, const ShellFactory& make_shell) {
             report("unable to create thread with 8MiB stack", std::strerror(status));
             return exit_failure;
         }
-        pthread_join(thread, nullptr);
+        status = pthread_join(thread, nullptr);
+        if (status != 0) {
+            // The thread may still be writing the handover on this stack: end here, unwind nothing.
+            report("unable to wait for the context thread", std::strerror(status));
+            std::_Exit(exit_failure);
+        }
     }
 
     if (!handover.context) {
@@ -89,8 +95,12 @@ int run(const ContextFactory& build, const ShellFactory& make_shell) {
     const Context& context = *handover.context;
     try {
         std::unique_ptr<Shell> shell = make_shell();
+        if (!shell) {
+            report("running the application failed", "no window shell for this platform");
+            return exit_failure;
+        }
         shell->run(context, [&context](std::string_view address) {
-            return serve(*context.documents, context.security.policy, address);
+            return serve(context.documents, context.security.policy, address);
         });
     } catch (const std::exception& error) {
         report("running the application failed", error.what());

@@ -19,6 +19,6 @@ using ContextFactory = std::function<Context()>;
 // Builds the context on its own thread with an 8 MiB stack while this thread waits, then runs
 // the shell with it. Returns the process exit status: 0 after a normal end, 101 after a
 // failure, which is reported on standard error.
-int run(const ContextFactory& build = build_context, const ShellFactory& make_shell = make_gtk_shell);
+int run(const ContextFactory& build = build_context, const ShellFactory& make_shell = make_platform_shell);
 
 }  // namespace zv

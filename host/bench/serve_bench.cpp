@@ -17,7 +17,7 @@ namespace {
 void serve_document(benchmark::State& state, const zv::Document* document) {
     const zv::Context context = zv::build_context();
     for (auto _ : state) {
-        zv::Response response = zv::serve(*context.documents, context.security.policy, document->key);
+        zv::Response response = zv::serve(context.documents, context.security.policy, document->key);
         benchmark::DoNotOptimize(response.body.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document->decoded_size));

@@ -19,6 +19,6 @@ struct Response {
 // Answers one request of the content scheme. `address` is everything after the origin,
 // e.g. "/pallets/3?x=1#y" (possibly empty). `policy` is the page policy without hash sources.
 // Reads nothing but the table; every address gets an answer.
-Response serve(const DocumentTable& table, std::string_view policy, std::string_view address);
+[[nodiscard]] Response serve(const DocumentTable& table, std::string_view policy, std::string_view address);
 
 }  // namespace zv

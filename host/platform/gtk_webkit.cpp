@@ -56,7 +56,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Shell> make_gtk_shell() {
+std::unique_ptr<Shell> make_platform_shell() {
     return std::make_unique<GtkWebKitShell>();
 }
 

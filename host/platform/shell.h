@@ -32,7 +32,7 @@ public:
 
 using ShellFactory = std::function<std::unique_ptr<Shell>()>;
 
-// GTK 3 + WebKitGTK 4.1.
-std::unique_ptr<Shell> make_gtk_shell();
+// The shell of the platform being built; each backend defines it, CMake compiles one backend.
+std::unique_ptr<Shell> make_platform_shell();
 
 }  // namespace zv

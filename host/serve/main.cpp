@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 
     httplib::Server server;
     server.Get(".*", [&context](const httplib::Request& request, httplib::Response& response) {
-        zv::Response answer = zv::serve(*context.documents, context.security.policy, request.target);
+        zv::Response answer = zv::serve(context.documents, context.security.policy, request.target);
         response.status = answer.status;
         for (auto& [name, value] : answer.headers) response.set_header(name, value);
         // A sized content provider keeps httplib from re-encoding the body for the transport,

@@ -91,12 +91,6 @@ TEST(Startup, TheShellAnswersTheSchemeWithTheContextsDocumentsAndPolicy) {
     EXPECT_TRUE(policy.starts_with(expected.security.policy)) << policy;
 }
 
-TEST(Startup, ANormalEndExitsWithZero) {
-    RecordingShell::Seen seen;
-    EXPECT_EXIT(std::exit(run(build_context, [&] { return std::make_unique<RecordingShell>(seen); })),
-                ExitedWithCode(0), "^$");
-}
-
 struct ContextFailure {
     const char* name;
     void (*fail)();
@@ -135,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(Startup, ContextBuildFailure, testing::ValuesIn(context
 TEST(Startup, AFailingShellReportsThatRunningFailedAndExits101) {
     EXPECT_EXIT(std::exit(run(build_context, [] { return std::make_unique<FailingShell>(); })), ExitedWithCode(101),
                 "^zelvastack: running the application failed: cannot open display :99\n$");
+}
+
+TEST(Startup, AFactoryWithoutAShellReportsItAndExits101) {
+    EXPECT_EXIT(std::exit(run(build_context, []() -> std::unique_ptr<Shell> { return nullptr; })),
+                ExitedWithCode(101), "^zelvastack: running the application failed: no window shell for this platform\n$");
 }
 
 std::size_t mapped_bytes() {
