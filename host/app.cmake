@@ -27,7 +27,8 @@ if(ZELVASTACK_BUILD_TESTS)
   include(GoogleTest)
   add_executable(zv_startup_tests
     tests/startup_test.cpp
-    tests/content_address_test.cpp)
+    tests/content_address_test.cpp
+    tests/navigation_policy_test.cpp)
   target_link_libraries(zv_startup_tests PRIVATE zv_startup GTest::gtest_main)
   # One test runs the real executable without a display.
   target_compile_definitions(zv_startup_tests PRIVATE ZV_APP_PATH="$<TARGET_FILE:zelvastack>")
@@ -40,4 +41,17 @@ if(ZELVASTACK_BUILD_TESTS)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh ${check} $<TARGET_FILE:zelvastack>)
     set_tests_properties(window.${check} PROPERTIES LABELS window TIMEOUT 120)
   endforeach()
+
+  # The real shell on a display, driven from GoogleTest.
+  add_executable(zv_shell_tests tests/window/shell_test.cpp)
+  target_link_libraries(zv_shell_tests PRIVATE zv_startup zv_platform GTest::gtest_main)
+  add_test(NAME window.shell
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/with_display.sh $<TARGET_FILE:zv_shell_tests>)
+  set_tests_properties(window.shell PROPERTIES LABELS window TIMEOUT 120)
+
+  # Test-only: the same app, which a WebDriver session may drive when started with exactly
+  # "--automation". Never installed or packaged.
+  add_executable(zelvastack-automation automation/main.cpp)
+  target_link_libraries(zelvastack-automation PRIVATE zv_startup zv_platform)
+  set_target_properties(zelvastack-automation PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
