@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every test layer, in order: host unit tests, interface unit tests, browser tests, real-window tests.
+# Every test layer, in order: host unit tests, interface unit tests, browser tests, real-window tests,
+# real-window WebDriver tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
@@ -15,3 +16,8 @@ echo "== browser tests"
 
 echo "== real-window tests"
 ctest --test-dir build --output-on-failure -L window
+
+echo "== real-window WebDriver tests"
+started=$SECONDS
+(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.webdriver.config.ts)
+echo "real-window WebDriver tests took $((SECONDS - started)) s"
