@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test layer, in order: host unit tests, interface unit tests, browser tests, real-window tests,
-# install and package.
+# real-window WebDriver tests, install and package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
@@ -16,6 +16,11 @@ echo "== browser tests"
 
 echo "== real-window tests"
 ctest --test-dir build --output-on-failure -L window
+
+echo "== real-window WebDriver tests"
+started=$SECONDS
+(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.webdriver.config.ts)
+echo "real-window WebDriver tests took $((SECONDS - started)) s"
 
 echo "== install and package"
 ctest --test-dir build --output-on-failure -V -L package

@@ -38,7 +38,7 @@ export async function openSession(
   const request = remote({
     hostname: "127.0.0.1",
     port: driver.port,
-    logLevel: "error",
+    logLevel: "silent",
     connectionRetryCount: 0,
     connectionRetryTimeout: timeout + 5_000,
     capabilities: { "webkitgtk:browserOptions": { binary, args } } as WebdriverIO.Capabilities,

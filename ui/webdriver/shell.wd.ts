@@ -13,7 +13,17 @@ const screens = [
   ["Dashboard", "/"],
 ] as const;
 
-const activeHref = () => app.browser.execute(() => document.querySelector('aside nav a[aria-current="page"]')?.getAttribute("href"));
+const activeHref = () =>
+  app.browser.execute(() => document.querySelector('aside nav a[aria-current="page"]')?.getAttribute("href"));
+
+// The address changes before the shell has drawn the new screen.
+async function waitForScreen(path: string) {
+  await waitForPath(app.browser, path);
+  await app.browser.waitUntil(async () => (await activeHref()) === path, {
+    timeout: 20_000,
+    timeoutMsg: `the link of ${path} is not the active one (active: ${await activeHref()})`,
+  });
+}
 
 describe("the shell in the real window", () => {
   test("opens the start address with the column collapsed", async () => {
@@ -26,13 +36,11 @@ describe("the shell in the real window", () => {
     let previous = "/";
     for (const [name, path] of screens) {
       await clickSidebarLink(app.browser, name);
-      await waitForPath(app.browser, path);
-      expect(await activeHref()).toBe(path);
+      await waitForScreen(path);
       await app.browser.back();
-      await waitForPath(app.browser, previous);
-      expect(await activeHref()).toBe(previous);
+      await waitForScreen(previous);
       await app.browser.forward();
-      await waitForPath(app.browser, path);
+      await waitForScreen(path);
       previous = path;
     }
   });
@@ -91,7 +99,10 @@ describe("the shell in the real window", () => {
         timeout: 20_000,
         timeoutMsg: "the framed app did not move to /reports",
       });
-      expect(await browser.$("header p").getText()).toBe("Reports");
+      await browser.waitUntil(async () => (await browser.$("header p").getText()) === "Reports", {
+        timeout: 20_000,
+        timeoutMsg: "the title bar behind the panel does not read Reports",
+      });
       expect(await (await byName(browser, "button", "Close menu")).isDisplayed()).toBe(true);
 
       await (await byName(browser, "button", "Close menu")).click();

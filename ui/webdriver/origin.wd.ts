@@ -1,0 +1,105 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { clickSidebarLink, startAddress, useApp, waitForPath } from "./app";
+import { startOutsideServer } from "./outside";
+
+const app = useApp();
+let outside: Awaited<ReturnType<typeof startOutsideServer>>;
+
+beforeAll(async () => {
+  outside = await startOutsideServer();
+});
+afterAll(async () => {
+  await outside?.close();
+});
+
+// Nothing marks a navigation the window refused, so each check watches for a while for the page
+// leaving or the outside server being asked.
+async function staysHome(watchMs = 3_000) {
+  const deadline = Date.now() + watchMs;
+  while (Date.now() < deadline) {
+    expect(outside.requests).toEqual([]);
+    expect(await app.browser.getUrl()).toBe(startAddress);
+    expect(await app.browser.execute(() => "sameDocument" in window)).toBe(true);
+    await new Promise((done) => setTimeout(done, 200));
+  }
+}
+
+describe("the window keeps to the app's own origin", () => {
+  test("setting location to an outside address leaves the app on its page and sends nothing", async () => {
+    await app.browser.execute(() => {
+      Object.assign(window, { sameDocument: true });
+    });
+    await app.browser.execute((url) => {
+      location.href = url;
+    }, outside.url);
+    await staysHome();
+  });
+
+  test("window.open of an outside address opens nothing and sends nothing", async () => {
+    const opened = await app.browser.execute((url) => window.open(url) !== null, outside.url);
+    expect(opened).toBe(false);
+    await staysHome();
+    expect(await app.browser.getWindowHandles()).toHaveLength(1);
+  });
+});
+
+describe("the content policy in the real window", () => {
+  test("blocks inline script, inline handlers, eval and outside requests while the app's script runs", async () => {
+    const { browser } = app;
+    const result = await browser.execute(async (url) => {
+      const state = window as unknown as Record<string, unknown>;
+      const script = document.createElement("script");
+      script.textContent = "window.inlineScriptRan = true";
+      document.body.append(script);
+
+      const target = document.createElement("div");
+      target.setAttribute("onclick", "window.inlineHandlerRan = true");
+      document.body.append(target);
+      target.click();
+      target.remove();
+
+      let evalBlocked = false;
+      try {
+        (0, eval)("1");
+      } catch (error) {
+        evalBlocked = error instanceof EvalError;
+      }
+
+      let fetchBlocked = false;
+      try {
+        await fetch(url);
+      } catch {
+        fetchBlocked = true;
+      }
+      const imageBlocked = await new Promise((done) => {
+        const image = new Image();
+        image.onload = () => done(false);
+        image.onerror = () => done(true);
+        image.src = `${url}pixel.png`;
+      });
+      return {
+        inlineScriptRan: state.inlineScriptRan === true,
+        inlineHandlerRan: state.inlineHandlerRan === true,
+        evalBlocked,
+        fetchBlocked,
+        imageBlocked,
+      };
+    }, outside.url);
+
+    expect(result).toEqual({
+      inlineScriptRan: false,
+      inlineHandlerRan: false,
+      evalBlocked: true,
+      fetchBlocked: true,
+      imageBlocked: true,
+    });
+    expect(outside.requests).toEqual([]);
+
+    const refusals = app.takeConsole().filter((line) => line.includes("CONSOLE SECURITY ERROR"));
+    expect(refusals.length, refusals.join("\n")).toBeGreaterThanOrEqual(4);
+
+    // The app's own script still answers.
+    await clickSidebarLink(browser, "Sales");
+    await waitForPath(browser, "/sales");
+  });
+});

@@ -1,0 +1,79 @@
+import { execFile } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { promisify } from "node:util";
+import { describe, expect, test } from "vitest";
+import { automationApp, openSession, report, shippedApp, waitForSidebar, type Browser } from "./app";
+import { startDriver, type Driver } from "./driver";
+
+const run = promisify(execFile);
+const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
+
+// Once the app's window shows, a session that is coming has come within this time (it comes at
+// once when it does).
+const grace = 5_000;
+
+async function windowShown(driver: Driver): Promise<boolean> {
+  for (const pid of driver.apps()) {
+    const found = await run("xdotool", ["search", "--onlyvisible", "--pid", String(pid)]).catch(() => ({ stdout: "" }));
+    if (found.stdout.trim()) return true;
+  }
+  return false;
+}
+
+/** Asks a driver of its own for a session of `binary args`: the session, or null once the app's window has shown and `grace` passed. */
+async function sessionOf(binary: string, args: string[]): Promise<boolean> {
+  const driver = await startDriver();
+  const started = performance.now();
+  let browser: Browser | undefined;
+  let failure: unknown;
+  const attempt = openSession(driver, { binary, args, timeout: 120_000 }).then(
+    (session) => (browser = session),
+    (error) => (failure = error),
+  );
+  try {
+    while (!browser && !failure && !(await windowShown(driver))) await sleep(100);
+    const shown = performance.now();
+    await Promise.race([attempt, sleep(grace)]);
+    const label = `${binary.split("/").pop()} ${JSON.stringify(args)}`;
+    report(`${label}: window after ${Math.round(shown - started)} ms, ${browser ? "a session" : "no session"} after ${Math.round(performance.now() - started)} ms`);
+    return browser !== undefined;
+  } finally {
+    await browser?.deleteSession().catch(() => {});
+    await driver.stop();
+  }
+}
+
+describe("only the test executable started with exactly --automation can be driven", () => {
+  test("the test executable with --automation gives a session", async () => {
+    expect(await sessionOf(automationApp, ["--automation"])).toBe(true);
+  });
+
+  test("the shipped executable gives none", async () => {
+    expect(await sessionOf(shippedApp, ["--automation"])).toBe(false);
+  });
+
+  test("the test executable gives none without the exact switch", async () => {
+    expect(await sessionOf(automationApp, [])).toBe(false);
+    expect(await sessionOf(automationApp, ["--automation", "--automation"])).toBe(false);
+  });
+});
+
+test("ending the session ends the app with status 0", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "zelvastack-exit-"));
+  const statusFile = join(folder, "status");
+  const driver = await startDriver({ ZV_APP: automationApp, ZV_EXIT_STATUS_FILE: statusFile });
+  try {
+    const browser = await openSession(driver, { binary: join(import.meta.dirname, "exit-status.sh") });
+    await waitForSidebar(browser, 70);
+    await browser.deleteSession();
+    const deadline = Date.now() + 30_000;
+    while (!existsSync(statusFile) && Date.now() < deadline) await sleep(100);
+    expect(existsSync(statusFile), "the app did not end").toBe(true);
+    expect(readFileSync(statusFile, "utf8").trim()).toBe("0");
+  } finally {
+    await driver.stop();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
