@@ -2,7 +2,7 @@
 BUILD_DIR := build
 CMAKE_FLAGS ?=
 
-.PHONY: all bootstrap configure build run test test-host test-ui test-e2e test-window bench dev clean
+.PHONY: all bootstrap configure build run test test-host test-ui test-e2e test-window bench fuzz soak dev clean
 
 all: build
 
@@ -32,6 +32,15 @@ bench: build
 package: build
 	@$(LOCK) cmake --build $(BUILD_DIR) --target package
 
+# The resolver under libFuzzer for FUZZ_SECONDS (default 300), then its line coverage.
+fuzz: bootstrap
+	@scripts/fuzz.sh
+	@scripts/fuzz.sh coverage
+
+# 10,000 requests to zelvastack-serve: errors, resident memory and latency.
+soak: build
+	@scripts/soak.sh
+
 # The interface on the Vite dev server, and a window that loads it.
 dev: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-dev -DZELVASTACK_DEV_SERVER=ON -DZELVASTACK_BUILD_TESTS=OFF -DZELVASTACK_BUILD_BENCH=OFF >/dev/null
@@ -39,4 +48,4 @@ dev: bootstrap
 	@scripts/dev.sh $(BUILD_DIR)-dev/zelvastack
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-dev ui/dist ui/dist-gallery
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-dev build-fuzz build-fuzz-coverage ui/dist ui/dist-gallery

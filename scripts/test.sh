@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Every test layer, in order: host unit tests, interface unit tests, browser tests, real-window tests,
-# real-window WebDriver tests, install and package.
+# Every test layer, in order: host unit tests, a short fuzzing run, interface unit tests, browser tests,
+# real-window tests, real-window WebDriver tests, install and package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
 
 echo "== host unit tests"
 ctest --test-dir build --output-on-failure -LE 'window|package'
+
+echo "== fuzzing"
+FUZZ_SECONDS=20 scripts/fuzz.sh
 
 echo "== interface unit tests"
 (cd ui && npx vitest run)

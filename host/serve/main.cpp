@@ -3,7 +3,11 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -37,7 +41,13 @@ int main(int argc, char** argv) {
     const zv::Context context = zv::build_context();
 
     httplib::Server server;
-    server.Get(".*", [&context](const httplib::Request& request, httplib::Response& response) {
+    // httplib's default adds SO_REUSEPORT, which lets a second server take a port already in use.
+    server.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // Every target, line feeds and carriage returns included ("." matches neither).
+    server.Get("[\\s\\S]*", [&context](const httplib::Request& request, httplib::Response& response) {
         zv::Response answer = zv::serve(context.documents, context.security.policy, request.target);
         response.status = answer.status;
         for (auto& [name, value] : answer.headers) response.set_header(name, value);
@@ -57,12 +67,27 @@ int main(int argc, char** argv) {
         std::cerr << "zelvastack-serve: cannot listen on " << host << ":" << *port << "\n";
         return 1;
     }
-    std::cout << "http://" << host << ":" << bound << "/" << std::endl;
+    // The URL goes out only once the server accepts connections. The listener ending on its own
+    // is a failure; it wakes the sigwait below so that the process reports it and ends.
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> listener_ended = false;
+    std::thread listener([&] {
+        server.listen_after_bind();
+        listener_ended = true;
+        if (!stopping) kill(getpid(), SIGTERM);
+    });
+    while (!server.is_running() && !listener_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!listener_ended) std::cout << "http://" << host << ":" << bound << "/" << std::endl;
 
-    std::thread listener([&server] { server.listen_after_bind(); });
     int signal_number = 0;
     sigwait(&stop_signals, &signal_number);
+    const bool failed = listener_ended;
+    stopping = true;
     server.stop();
     listener.join();
+    if (failed) {
+        std::cerr << "zelvastack-serve: stopped accepting connections on " << host << ":" << bound << "\n";
+        return 1;
+    }
     return 0;
 }
