@@ -7,6 +7,9 @@ export TZ=UTC
 echo "== host unit tests"
 ctest --test-dir build --output-on-failure -LE window
 
+echo "== interface lint"
+(cd ui && npm run --silent lint)
+
 echo "== interface unit tests"
 (cd ui && npx vitest run)
 

@@ -1,5 +1,5 @@
 import { useState, type HTMLAttributes, type MouseEvent } from "react";
-import { cn } from "../components/cn";
+import { cn } from "../components";
 
 export type SpotlightCardProps = HTMLAttributes<HTMLDivElement>;
 

@@ -1,5 +1,5 @@
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
-import { cn } from "../components/cn";
+import { cn } from "../components";
 import { MouseEnterProvider, type MouseEnterState } from "./mouseEnterContext";
 
 export type TiltCardProps = {

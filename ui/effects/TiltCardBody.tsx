@@ -1,5 +1,5 @@
 import type { HTMLAttributes } from "react";
-import { cn } from "../components/cn";
+import { cn } from "../components";
 
 /** The card's face; it and its direct children keep their 3-D placement. */
 export function TiltCardBody({ className, ...props }: HTMLAttributes<HTMLDivElement>) {

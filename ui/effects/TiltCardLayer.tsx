@@ -1,5 +1,5 @@
 import type { ComponentPropsWithoutRef, ElementType } from "react";
-import { cn } from "../components/cn";
+import { cn } from "../components";
 import { useMouseEnter } from "./mouseEnterContext";
 
 type LayerOwnProps<T extends ElementType> = {

@@ -1,5 +1,5 @@
-import type { GlyphName } from "../components/glyphs";
 import type { PalletStatus } from "./enums";
+import type { GlyphName } from "./glyphNames";
 
 export type BadgeVariant = "default" | "success" | "warning" | "error" | "info" | "purple";
 

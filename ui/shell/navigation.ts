@@ -1,4 +1,4 @@
-import type { GlyphName } from "../components/glyphs";
+import type { GlyphName } from "../components";
 
 export interface NavItem {
   label: string;
