@@ -52,7 +52,7 @@ export function BorderBeam({
   return (
     <div
       aria-hidden="true"
-      data-border-beam=""
+      data-slot="border-beam"
       className={cn("pointer-events-none absolute inset-0 rounded-[inherit]", className)}
       style={band}
     >

@@ -26,7 +26,7 @@ describe("useMouseEnter", () => {
         </TiltCardLayer>
       </TiltCard>,
     );
-    const card = document.querySelector("[data-tilt-card]")!;
+    const card = document.querySelector("[data-slot='tilt-card']")!;
     const layer = screen.getByTestId("layer");
     expect(screen.getByText("resting")).toBeTruthy();
     expect(layer.style.transform).toContain("translateZ(0px)");
