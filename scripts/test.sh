@@ -11,6 +11,9 @@ ctest --test-dir build --output-on-failure -LE 'window|package'
 echo "== fuzzing"
 FUZZ_SECONDS=20 scripts/fuzz.sh
 
+echo "== interface lint"
+(cd ui && npm run --silent lint)
+
 echo "== interface unit tests"
 (cd ui && npx vitest run)
 

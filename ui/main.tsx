@@ -1,7 +1,7 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { createBrowserRouter, RouterProvider } from "react-router";
-import { routes } from "./shell/routes";
+import { routes } from "./shell";
 import "./theme/index.css";
 
 const router = createBrowserRouter(routes);

@@ -11,7 +11,7 @@ const tabs: TabItem[] = [
 ];
 
 const selected = () => screen.getAllByRole("tab").filter((tab) => tab.getAttribute("aria-selected") === "true");
-const highlights = () => document.querySelectorAll("[data-tab-highlight]");
+const highlights = () => document.querySelectorAll("[data-slot='tab-highlight']");
 
 describe("AnimatedTabs keeping its own selection", () => {
   it("starts at the first tab and moves its one highlight on clicks", async () => {

@@ -60,7 +60,7 @@ export function AnimatedTabs({
               {isActive && (
                 <motion.span
                   layoutId="activeTab"
-                  data-tab-highlight=""
+                  data-slot="tab-highlight"
                   transition={{ type: "spring", bounce: 0.3, duration: 0.6 }}
                   className={cn("absolute inset-0 rounded-full bg-zv-yellow", activeTabClassName)}
                 />

@@ -1,10 +1,10 @@
-import type { HTMLAttributes } from "react";
+import type { ComponentProps } from "react";
 import type { BadgeVariant } from "../model";
 import { cn } from "./cn";
 
 export type { BadgeVariant };
 
-export type BadgeProps = HTMLAttributes<HTMLSpanElement> & { variant?: BadgeVariant };
+export type BadgeProps = ComponentProps<"span"> & { variant?: BadgeVariant };
 
 const variantClasses: Record<BadgeVariant, string> = {
   default: "bg-bg-tertiary text-text-secondary border-border",
@@ -18,6 +18,7 @@ const variantClasses: Record<BadgeVariant, string> = {
 export function Badge({ variant = "default", className, ...props }: BadgeProps) {
   return (
     <span
+      data-slot="badge"
       className={cn(
         "inline-flex items-center rounded-full border px-2.5 py-0.5 text-xs font-medium",
         variantClasses[variant],

@@ -3,9 +3,6 @@ import userEvent from "@testing-library/user-event";
 import { describe, expect, it, vi } from "vitest";
 import { Button } from "./Button";
 
-const SPINNER_PATH =
-  "M4 12a8 8 0 018-8V0C5.373 0 0 5.373 0 12h4zm2 5.291A7.962 7.962 0 014 12H0c0 3.042 1.135 5.824 3 7.938l3-2.647z";
-
 describe("Button", () => {
   it.each([
     ["disabled", { disabled: true }],
@@ -38,22 +35,27 @@ describe("Button", () => {
     expect(button.getAttribute("form")).toBe("pallet-form");
   });
 
-  it("shows the spinner before its children while loading", () => {
+  it("while loading: a hidden spinner before its children, disabled and busy", () => {
     render(
       <Button loading>
         <span>Saving</span>
       </Button>,
     );
-    const button = screen.getByRole("button");
+    const button = screen.getByRole("button", { name: "Saving" }) as HTMLButtonElement;
     const [first, second] = Array.from(button.children);
-    expect(first.tagName.toLowerCase()).toBe("svg");
-    expect(first.querySelector("path")?.getAttribute("d")).toBe(SPINNER_PATH);
+    expect(first.getAttribute("data-slot")).toBe("button-spinner");
+    expect(first.getAttribute("aria-hidden")).toBe("true");
+    expect(first.getAttribute("class")).toContain("animate-spin");
     expect(second.textContent).toBe("Saving");
+    expect(button.disabled).toBe(true);
+    expect(button.getAttribute("aria-busy")).toBe("true");
   });
 
-  it("shows no spinner when not loading", () => {
+  it("shows no spinner and is not busy when not loading", () => {
     render(<Button>Save</Button>);
-    expect(screen.getByRole("button").querySelector("svg")).toBeNull();
+    const button = screen.getByRole("button", { name: "Save" });
+    expect(button.querySelector("[data-slot='button-spinner']")).toBeNull();
+    expect(button.hasAttribute("aria-busy")).toBe(false);
   });
 
   it("lets the caller's class win over its own", () => {

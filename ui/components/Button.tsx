@@ -54,7 +54,7 @@ const SPINNER_PATH =
 
 function ButtonSpinner() {
   return (
-    <svg className="size-4 animate-spin" viewBox="0 0 24 24" fill="none" aria-hidden="true" data-button-spinner="">
+    <svg className="size-4 animate-spin" viewBox="0 0 24 24" fill="none" aria-hidden="true" data-slot="button-spinner">
       <circle className="opacity-25" cx="12" cy="12" r="10" stroke="currentColor" strokeWidth="4" />
       <path className="opacity-75" fill="currentColor" d={SPINNER_PATH} />
     </svg>

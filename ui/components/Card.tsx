@@ -1,5 +1,5 @@
 import { motion, type HTMLMotionProps } from "motion/react";
-import type { HTMLAttributes } from "react";
+import type { ComponentProps } from "react";
 import { cn } from "./cn";
 
 export type CardProps = HTMLMotionProps<"div"> & {
@@ -10,6 +10,7 @@ export type CardProps = HTMLMotionProps<"div"> & {
 export function Card({ hover = false, className, ...props }: CardProps) {
   return (
     <motion.div
+      data-slot="card"
       className={cn(
         "rounded-xl border border-border bg-bg-card p-6",
         hover &&
@@ -23,27 +24,33 @@ export function Card({ hover = false, className, ...props }: CardProps) {
 }
 Card.displayName = "Card";
 
-export function CardHeader({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
-  return <div className={cn("mb-4 flex items-center justify-between", className)} {...props} />;
+export function CardHeader({ className, ...props }: ComponentProps<"div">) {
+  return <div data-slot="card-header" className={cn("mb-4 flex items-center justify-between", className)} {...props} />;
 }
 CardHeader.displayName = "CardHeader";
 
-export function CardTitle({ className, ...props }: HTMLAttributes<HTMLHeadingElement>) {
-  return <h3 className={cn("text-lg font-semibold text-text-primary", className)} {...props} />;
+export function CardTitle({ className, ...props }: ComponentProps<"h3">) {
+  return <h3 data-slot="card-title" className={cn("text-lg font-semibold text-text-primary", className)} {...props} />;
 }
 CardTitle.displayName = "CardTitle";
 
-export function CardDescription({ className, ...props }: HTMLAttributes<HTMLParagraphElement>) {
-  return <p className={cn("text-sm text-text-secondary", className)} {...props} />;
+export function CardDescription({ className, ...props }: ComponentProps<"p">) {
+  return <p data-slot="card-description" className={cn("text-sm text-text-secondary", className)} {...props} />;
 }
 CardDescription.displayName = "CardDescription";
 
-export function CardContent({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
-  return <div className={className} {...props} />;
+export function CardContent(props: ComponentProps<"div">) {
+  return <div data-slot="card-content" {...props} />;
 }
 CardContent.displayName = "CardContent";
 
-export function CardFooter({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
-  return <div className={cn("mt-4 flex items-center border-t border-border pt-4", className)} {...props} />;
+export function CardFooter({ className, ...props }: ComponentProps<"div">) {
+  return (
+    <div
+      data-slot="card-footer"
+      className={cn("mt-4 flex items-center border-t border-border pt-4", className)}
+      {...props}
+    />
+  );
 }
 CardFooter.displayName = "CardFooter";

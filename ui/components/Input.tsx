@@ -27,12 +27,12 @@ export function Input({ type = "text", className, ...props }: InputProps) {
 
   return (
     <motion.div
+      data-slot="input-frame"
       className="group/input rounded-lg p-[2px]"
       style={{ background }}
       onMouseMove={follow}
       onMouseEnter={() => radius.set(GLOW_RADIUS)}
       onMouseLeave={() => radius.set(0)}
-      data-input-frame=""
     >
       <input
         type={type}

@@ -1,7 +1,7 @@
-import type { LabelHTMLAttributes, MouseEvent } from "react";
+import type { ComponentProps, MouseEvent } from "react";
 import { cn } from "./cn";
 
-export type LabelProps = LabelHTMLAttributes<HTMLLabelElement>;
+export type LabelProps = ComponentProps<"label">;
 
 const CONTROLS = "button, input, select, textarea";
 
@@ -14,6 +14,7 @@ export function Label({ className, onMouseDown, ...props }: LabelProps) {
   };
   return (
     <label
+      data-slot="label"
       className={cn("block text-sm leading-none font-medium text-white", className)}
       onMouseDown={preventTextSelection}
       {...props}

@@ -1,7 +1,7 @@
-import type { HTMLAttributes, ReactNode } from "react";
+import type { ComponentProps, ReactNode } from "react";
 import { cn } from "./cn";
 
-export type PageHeaderProps = Omit<HTMLAttributes<HTMLDivElement>, "title"> & {
+export type PageHeaderProps = Omit<ComponentProps<"div">, "title"> & {
   title: ReactNode;
   description?: ReactNode;
   /** The screen's main actions, shown at the right from the medium width up. */
@@ -12,6 +12,7 @@ export type PageHeaderProps = Omit<HTMLAttributes<HTMLDivElement>, "title"> & {
 export function PageHeader({ title, description, actions, className, ...props }: PageHeaderProps) {
   return (
     <div
+      data-slot="page-header"
       className={cn("flex flex-col gap-4 md:flex-row md:items-center md:justify-between", className)}
       {...props}
     >

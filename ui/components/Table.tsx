@@ -1,28 +1,28 @@
-import type { HTMLAttributes, TdHTMLAttributes, ThHTMLAttributes } from "react";
+import type { ComponentProps } from "react";
 import { cn } from "./cn";
 
-export function Table({ className, ...props }: HTMLAttributes<HTMLTableElement>) {
+export function Table({ className, ...props }: ComponentProps<"table">) {
   return (
-    <div className="relative w-full overflow-auto">
-      <table className={cn("w-full caption-bottom text-sm", className)} {...props} />
+    <div data-slot="table-container" className="relative w-full overflow-auto">
+      <table data-slot="table" className={cn("w-full caption-bottom text-sm", className)} {...props} />
     </div>
   );
 }
 Table.displayName = "Table";
 
-export function TableHeader({ className, ...props }: HTMLAttributes<HTMLTableSectionElement>) {
-  return <thead className={cn("border-b border-border", className)} {...props} />;
+export function TableHeader({ className, ...props }: ComponentProps<"thead">) {
+  return <thead data-slot="table-header" className={cn("border-b border-border", className)} {...props} />;
 }
 TableHeader.displayName = "TableHeader";
 
-export function TableBody({ className, ...props }: HTMLAttributes<HTMLTableSectionElement>) {
-  return <tbody className={cn("[&_tr:last-child]:border-0", className)} {...props} />;
+export function TableBody({ className, ...props }: ComponentProps<"tbody">) {
+  return <tbody data-slot="table-body" className={cn("[&_tr:last-child]:border-0", className)} {...props} />;
 }
 TableBody.displayName = "TableBody";
 
-export function TableFooter({ className, ...props }: HTMLAttributes<HTMLTableSectionElement>) {
+export function TableFooter({ className, ...props }: ComponentProps<"tfoot">) {
   return (
-    <tfoot
+    <tfoot data-slot="table-footer"
       className={cn("border-t border-border bg-bg-tertiary font-medium text-text-primary", className)}
       {...props}
     />
@@ -30,16 +30,16 @@ export function TableFooter({ className, ...props }: HTMLAttributes<HTMLTableSec
 }
 TableFooter.displayName = "TableFooter";
 
-export function TableRow({ className, ...props }: HTMLAttributes<HTMLTableRowElement>) {
+export function TableRow({ className, ...props }: ComponentProps<"tr">) {
   return (
-    <tr className={cn("border-b border-border transition-colors hover:bg-bg-tertiary/50", className)} {...props} />
+    <tr data-slot="table-row" className={cn("border-b border-border transition-colors hover:bg-bg-tertiary/50", className)} {...props} />
   );
 }
 TableRow.displayName = "TableRow";
 
-export function TableHead({ className, ...props }: ThHTMLAttributes<HTMLTableCellElement>) {
+export function TableHead({ className, ...props }: ComponentProps<"th">) {
   return (
-    <th
+    <th data-slot="table-head"
       className={cn("h-12 px-4 text-left align-middle font-medium text-text-secondary", className)}
       {...props}
     />
@@ -47,12 +47,12 @@ export function TableHead({ className, ...props }: ThHTMLAttributes<HTMLTableCel
 }
 TableHead.displayName = "TableHead";
 
-export function TableCell({ className, ...props }: TdHTMLAttributes<HTMLTableCellElement>) {
-  return <td className={cn("p-4 align-middle text-text-primary", className)} {...props} />;
+export function TableCell({ className, ...props }: ComponentProps<"td">) {
+  return <td data-slot="table-cell" className={cn("p-4 align-middle text-text-primary", className)} {...props} />;
 }
 TableCell.displayName = "TableCell";
 
-export function TableCaption({ className, ...props }: HTMLAttributes<HTMLTableCaptionElement>) {
-  return <caption className={cn("mt-4 text-sm text-text-muted", className)} {...props} />;
+export function TableCaption({ className, ...props }: ComponentProps<"caption">) {
+  return <caption data-slot="table-caption" className={cn("mt-4 text-sm text-text-muted", className)} {...props} />;
 }
 TableCaption.displayName = "TableCaption";

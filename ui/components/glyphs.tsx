@@ -4,8 +4,9 @@ import {
   LayoutDashboard, Lock, Menu, Package, Palette, Plus, Save, Scan, Search, Settings, SquarePen,
   Tag, Trash2, TrendingUp, Truck, User, Users, X, type LucideIcon, type LucideProps,
 } from "lucide-react";
+import type { GlyphName } from "../model";
 
-/** The interface's glyph set: every glyph a screen draws is named here and nowhere else. */
+/** The interface's glyph set: one drawing for each name of the model's list. */
 export const glyphs = {
   "arrow-left": ArrowLeft,
   "arrow-right": ArrowRight,
@@ -42,9 +43,9 @@ export const glyphs = {
   user: User,
   users: Users,
   x: X,
-} satisfies Record<string, LucideIcon>;
+} satisfies Record<GlyphName, LucideIcon>;
 
-export type GlyphName = keyof typeof glyphs;
+export type { GlyphName };
 
 export type GlyphProps = Omit<LucideProps, "ref"> & { name: GlyphName };
 

@@ -8,7 +8,7 @@ test.beforeEach(async ({ openGallery }) => {
 
 test.describe("TiltCard", () => {
   test("no tilt with the pointer on the centre; 6 degrees at the right edge of a 300 px card", async ({ page }) => {
-    const card = page.locator("[data-tilt-card]");
+    const card = page.locator("[data-slot='tilt-card']");
     const box = (await card.boundingBox())!;
     expect(box.width).toBe(300);
 
@@ -25,7 +25,7 @@ test.describe("TiltCard", () => {
   });
 
   test("the top edge of a 200 px card moves away by 4 degrees, and the card rests when left", async ({ page }) => {
-    const card = page.locator("[data-tilt-card]");
+    const card = page.locator("[data-slot='tilt-card']");
     const box = (await card.boundingBox())!;
     expect(box.height).toBe(200);
 
@@ -43,7 +43,7 @@ test.describe("TiltCard", () => {
   });
 
   test("a layer with translateZ 30 rises while hovered and settles back after", async ({ page }) => {
-    const card = page.locator("[data-tilt-card]");
+    const card = page.locator("[data-slot='tilt-card']");
     const layer = page.getByTestId("tilt-layer");
     const depth = () => layer.evaluate((element) => new DOMMatrix(getComputedStyle(element).transform).m43);
     expect(await depth()).toBe(0);
@@ -60,7 +60,7 @@ test.describe("TiltCard", () => {
 test.describe("SpotlightCard", () => {
   test("fades in centred on the pointer, follows it, and fades out where it left", async ({ page }) => {
     const card = page.getByTestId("spotlight-card");
-    const light = card.locator("[data-spotlight]");
+    const light = card.locator("[data-slot='spotlight']");
     const box = (await card.boundingBox())!;
     const opacity = async () => Number((await computed(light, ["opacity"])).opacity);
     const centre = async () => (await computed(light, ["background-image"]))["background-image"];
@@ -90,7 +90,7 @@ test.describe("SpotlightCard", () => {
     expect(colourDistance((await pixels(page, card)).at(inside.x, inside.y), surface)).toBeLessThanOrEqual(1);
 
     await page.mouse.move(box.x + inside.x, box.y + inside.y);
-    await expect.poll(async () => Number((await computed(card.locator("[data-spotlight]"), ["opacity"])).opacity)).toBe(1);
+    await expect.poll(async () => Number((await computed(card.locator("[data-slot='spotlight']"), ["opacity"])).opacity)).toBe(1);
     const lit = (await pixels(page, card)).at(inside.x, inside.y);
     // zv-yellow at 15 % over #171717.
     expect(colourDistance(lit, [56, 49, 22])).toBeLessThanOrEqual(3);
@@ -128,7 +128,7 @@ async function litPixels(page: Page, host: Locator) {
 
 test.describe("BorderBeam", () => {
   test("runs on the animation clock: one infinite linear circuit per duration", async ({ page }) => {
-    const spot = page.getByTestId("beam-wide").locator("[data-border-beam] > *");
+    const spot = page.getByTestId("beam-wide").locator("[data-slot='border-beam'] > *");
     const timing = await spot.evaluate((element) =>
       element.getAnimations().map((animation) => {
         const t = animation.effect!.getComputedTiming();

@@ -52,7 +52,7 @@ test.describe("AnimatedTabs", () => {
     const strip = page.getByTestId("tabs-uncontrolled");
     const target = strip.getByRole("tab", { name: "Awaiting Shipment" });
     await target.click();
-    const highlight = strip.locator("[data-tab-highlight]");
+    const highlight = strip.locator("[data-slot='tab-highlight']");
     await expect(highlight).toHaveCount(1);
     const targetBox = (await target.boundingBox())!;
     await expect.poll(async () => (await highlight.boundingBox())!.x).toBeCloseTo(targetBox.x, 0);

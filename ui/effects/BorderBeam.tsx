@@ -1,5 +1,5 @@
 import type { CSSProperties } from "react";
-import { cn } from "../components/cn";
+import { cn } from "../components";
 
 export type BorderBeamProps = {
   /** Side of the travelling spot in px, and the corner radius of its path. */
@@ -52,7 +52,7 @@ export function BorderBeam({
   return (
     <div
       aria-hidden="true"
-      data-border-beam=""
+      data-slot="border-beam"
       className={cn("pointer-events-none absolute inset-0 rounded-[inherit]", className)}
       style={band}
     >

@@ -1,9 +1,15 @@
-import { useState, type HTMLAttributes, type MouseEvent } from "react";
-import { cn } from "../components/cn";
+import { motion, useMotionTemplate, useMotionValue } from "motion/react";
+import type { ComponentProps, MouseEvent } from "react";
+import { cn } from "../components";
 
-export type SpotlightCardProps = HTMLAttributes<HTMLDivElement>;
+export type SpotlightCardProps = ComponentProps<"div">;
 
-/** The framed card that lights up around the pointer. */
+const HIGHLIGHT = "color-mix(in srgb, var(--color-zv-yellow) 15%, transparent)";
+
+/**
+ * The framed card that lights up around the pointer. The light follows through motion values, so
+ * pointer moves never re-render the card's children.
+ */
 export function SpotlightCard({
   className,
   children,
@@ -12,25 +18,30 @@ export function SpotlightCard({
   onMouseLeave,
   ...props
 }: SpotlightCardProps) {
-  const [position, setPosition] = useState({ x: 0, y: 0 });
-  const [opacity, setOpacity] = useState(0);
+  const x = useMotionValue(0);
+  const y = useMotionValue(0);
+  // The CSS transition eases the opacity that motion writes to the style.
+  const opacity = useMotionValue(0);
+  const background = useMotionTemplate`radial-gradient(600px circle at ${x}px ${y}px, ${HIGHLIGHT}, transparent 40%)`;
 
   const follow = (event: MouseEvent<HTMLDivElement>) => {
     onMouseMove?.(event);
     const { left, top } = event.currentTarget.getBoundingClientRect();
-    setPosition({ x: event.clientX - left, y: event.clientY - top });
+    x.set(event.clientX - left);
+    y.set(event.clientY - top);
   };
   const enter = (event: MouseEvent<HTMLDivElement>) => {
     onMouseEnter?.(event);
-    setOpacity(1);
+    opacity.set(1);
   };
   const leave = (event: MouseEvent<HTMLDivElement>) => {
     onMouseLeave?.(event);
-    setOpacity(0);
+    opacity.set(0);
   };
 
   return (
     <div
+      data-slot="spotlight-card"
       className={cn("relative overflow-hidden rounded-xl border border-border bg-dark-card", className)}
       onMouseMove={follow}
       onMouseEnter={enter}
@@ -38,14 +49,11 @@ export function SpotlightCard({
       {...props}
     >
       {/* Spans the border too: its origin is the card's outer corner, where the pointer is measured from. */}
-      <div
+      <motion.div
         aria-hidden="true"
-        data-spotlight=""
+        data-slot="spotlight"
         className="pointer-events-none absolute -inset-px transition-opacity duration-300"
-        style={{
-          opacity,
-          background: `radial-gradient(600px circle at ${position.x}px ${position.y}px, rgba(241, 196, 15, 0.15), transparent 40%)`,
-        }}
+        style={{ opacity, background }}
       />
       {children}
     </div>

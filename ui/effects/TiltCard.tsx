@@ -1,5 +1,5 @@
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
-import { cn } from "../components/cn";
+import { cn } from "../components";
 import { MouseEnterProvider, type MouseEnterState } from "./mouseEnterContext";
 
 export type TiltCardProps = {
@@ -43,7 +43,7 @@ export function TiltCard({ children, className, containerClassName }: TiltCardPr
       >
         <div
           ref={tilting}
-          data-tilt-card=""
+          data-slot="tilt-card"
           className={cn(
             "relative flex items-center justify-center transition-all duration-200 ease-linear transform-3d",
             className,

@@ -1,5 +1,5 @@
-import type { ComponentPropsWithoutRef, ElementType } from "react";
-import { cn } from "../components/cn";
+import type { ComponentProps, ElementType } from "react";
+import { cn } from "../components";
 import { useMouseEnter } from "./mouseEnterContext";
 
 type LayerOwnProps<T extends ElementType> = {
@@ -13,7 +13,7 @@ type LayerOwnProps<T extends ElementType> = {
 };
 
 export type TiltCardLayerProps<T extends ElementType = "div"> = LayerOwnProps<T> &
-  Omit<ComponentPropsWithoutRef<T>, keyof LayerOwnProps<T>>;
+  Omit<ComponentProps<T>, keyof LayerOwnProps<T>>;
 
 /** A layer of a TiltCard that rises towards the viewer (and turns) while the card is hovered. */
 export function TiltCardLayer<T extends ElementType = "div">({
@@ -36,6 +36,7 @@ export function TiltCardLayer<T extends ElementType = "div">({
     : "translateX(0px) translateY(0px) translateZ(0px) rotateX(0deg) rotateY(0deg) rotateZ(0deg)";
   return (
     <Element
+      data-slot="tilt-card-layer"
       className={cn("w-fit transition duration-200 ease-linear", className)}
       style={{ ...style, transform }}
       {...props}

@@ -13,8 +13,11 @@ describe("useMouseEnter", () => {
   it("fails outside a TiltCard", () => {
     // React reports the thrown render error on the console as well.
     const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
-    expect(() => render(<HoverProbe />)).toThrow("useMouseEnter must be used within a MouseEnterProvider");
-    quiet.mockRestore();
+    try {
+      expect(() => render(<HoverProbe />)).toThrow("useMouseEnter must be used within a MouseEnterProvider");
+    } finally {
+      quiet.mockRestore();
+    }
   });
 
   it("follows the card's hovered state, which lifts the layers", () => {
@@ -26,7 +29,7 @@ describe("useMouseEnter", () => {
         </TiltCardLayer>
       </TiltCard>,
     );
-    const card = document.querySelector("[data-tilt-card]")!;
+    const card = document.querySelector("[data-slot='tilt-card']")!;
     const layer = screen.getByTestId("layer");
     expect(screen.getByText("resting")).toBeTruthy();
     expect(layer.style.transform).toContain("translateZ(0px)");

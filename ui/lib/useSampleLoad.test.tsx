@@ -2,7 +2,7 @@ import { StrictMode, useState } from "react";
 import { act, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { withFakeTimersAndQuietConsole } from "../testing";
-import { LoadingSpinner } from "../components/LoadingSpinner";
+import { LoadingSpinner } from "../components";
 import { useSampleLoad } from "./useSampleLoad";
 
 const sample = ["Mixed Electronics #042", "Phones #007"];

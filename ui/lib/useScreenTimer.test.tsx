@@ -1,4 +1,4 @@
-import { StrictMode, useState } from "react";
+import { StrictMode, useEffect, useState } from "react";
 import { act, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { withFakeTimersAndQuietConsole } from "../testing";
@@ -9,7 +9,9 @@ let schedule: ScheduleAfter;
 function Screen() {
   const after = useScreenTimer();
   const [log, setLog] = useState<string[]>([]);
-  schedule = (delayMs, callback) => after(delayMs, callback);
+  useEffect(() => {
+    schedule = after;
+  }, [after]);
   const note = (entry: string) => after(300, () => setLog((old) => [...old, entry]));
   return (
     <>

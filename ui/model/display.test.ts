@@ -1,27 +1,36 @@
 import { describe, expect, it } from "vitest";
-import { categoryColor, categoryTint, paymentBadgeVariant } from "./display";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { categoryColor, categoryTint, paymentBadgeVariant, statusDisplay } from "./display";
+import { palletCategories } from "./enums";
 
 describe("category colours", () => {
-  it.each([
-    ["MIXED", "#F1C40F"],
-    ["PHONES", "#4396FD"],
-    ["LAPTOPS", "#02dba8"],
-    ["TVS", "#eb3d3b"],
-    ["APPLIANCES", "#f97316"],
-    ["GAMING", "#a855f7"],
-    ["AUDIO", "#06b6d4"],
-    ["TABLETS", "#ec4899"],
-    ["OTHER", "#71717a"],
-    ["DRONES", "#71717a"],
-    ["", "#71717a"],
-    ["toString", "#71717a"],
-  ])("%s is drawn in %s", (category, colour) => {
-    expect(categoryColor(category)).toBe(colour);
+  // The colours themselves live in the style sheet; the model names the custom properties.
+  const styleSheet = readFileSync(join(import.meta.dirname, "../theme/index.css"), "utf8");
+  const defined = (colour: string) => {
+    const name = /^var\((--[a-z-]+)\)$/.exec(colour)?.[1];
+    return name !== undefined && styleSheet.includes(`${name}:`);
+  };
+
+  it.each(["OTHER", "DRONES", "", "toString", "mixed"])("%j is drawn in the colour of OTHER", (category) => {
+    expect(categoryColor(category)).toBe("var(--color-category-other)");
   });
 
-  it("tints with the alpha byte 0x20", () => {
-    expect(categoryTint("MIXED")).toBe("#F1C40F20");
-    expect(categoryTint("DRONES")).toBe("#71717a20");
+  it("gives every category its own colour, defined in the style sheet", () => {
+    const colours = palletCategories.map(categoryColor);
+    expect(new Set(colours).size).toBe(palletCategories.length);
+    expect(colours.filter((colour) => !defined(colour))).toEqual([]);
+  });
+
+  it("draws every status in a colour defined in the style sheet", () => {
+    const colours = Object.values(statusDisplay).map((status) => status.color);
+    expect(colours.filter((colour) => !defined(colour))).toEqual([]);
+    expect(Object.values(statusDisplay).every((status) => status.color === `var(--color-${status.colorToken})`)).toBe(true);
+  });
+
+  it("tints at 12.5 %, falling back like the colour", () => {
+    expect(categoryTint("DRONES")).toBe("color-mix(in oklab, var(--color-category-other) 12.5%, transparent)");
+    expect(categoryTint("AUDIO")).toContain(categoryColor("AUDIO"));
   });
 });
 

@@ -1,5 +1,5 @@
-import type { GlyphName } from "../components/glyphs";
-import type { PalletStatus } from "./enums";
+import { palletCategories, type PalletStatus } from "./enums";
+import type { GlyphName } from "./glyphNames";
 
 export type BadgeVariant = "default" | "success" | "warning" | "error" | "info" | "purple";
 
@@ -14,39 +14,34 @@ export interface StatusDisplay {
   label: string;
   badgeVariant: BadgeVariant;
   glyph: GlyphName;
-  /** Theme token name; its value is `var(--color-<token>)` in styles. */
+  /** Theme token name. */
   colorToken: StatusColorToken;
+  /** The token as a CSS colour: `var(--color-<token>)`. */
   color: string;
 }
 
 export const statusDisplay: Record<PalletStatus, StatusDisplay> = {
-  BUILDING: { label: "Building", badgeVariant: "info", glyph: "hammer", colorToken: "status-building", color: "#4396fd" },
-  COMPLETE: { label: "Complete", badgeVariant: "success", glyph: "circle-check-big", colorToken: "status-complete", color: "#02dba8" },
-  LISTED: { label: "Listed", badgeVariant: "purple", glyph: "tag", colorToken: "status-listed", color: "#a855f7" },
-  SOLD: { label: "Sold", badgeVariant: "warning", glyph: "dollar-sign", colorToken: "status-sold", color: "#f1c40f" },
-  SHIPPED: { label: "Shipped", badgeVariant: "success", glyph: "truck", colorToken: "status-shipped", color: "#22c55e" },
+  BUILDING: { label: "Building", badgeVariant: "info", glyph: "hammer", colorToken: "status-building", color: "var(--color-status-building)" },
+  COMPLETE: { label: "Complete", badgeVariant: "success", glyph: "circle-check-big", colorToken: "status-complete", color: "var(--color-status-complete)" },
+  LISTED: { label: "Listed", badgeVariant: "purple", glyph: "tag", colorToken: "status-listed", color: "var(--color-status-listed)" },
+  SOLD: { label: "Sold", badgeVariant: "warning", glyph: "dollar-sign", colorToken: "status-sold", color: "var(--color-status-sold)" },
+  SHIPPED: { label: "Shipped", badgeVariant: "success", glyph: "truck", colorToken: "status-shipped", color: "var(--color-status-shipped)" },
 };
 
-const categoryColors: Record<string, string> = {
-  MIXED: "#F1C40F",
-  PHONES: "#4396FD",
-  LAPTOPS: "#02dba8",
-  GAMING: "#a855f7",
-  TVS: "#eb3d3b",
-  APPLIANCES: "#f97316",
-  AUDIO: "#06b6d4",
-  TABLETS: "#ec4899",
-  OTHER: "#71717a",
-};
+const coloredCategories: ReadonlySet<string> = new Set(palletCategories);
 
-/** Chart and table colour of a category; one outside the table is drawn as OTHER. */
+/**
+ * Chart and table colour of a category, as the theme's custom property; one outside the table is
+ * drawn as OTHER.
+ */
 export function categoryColor(category: string): string {
-  return Object.hasOwn(categoryColors, category) ? categoryColors[category] : categoryColors.OTHER;
+  const name = coloredCategories.has(category) ? category : "OTHER";
+  return `var(--color-category-${name.toLowerCase()})`;
 }
 
-/** The category colour at about 12.5 % opacity (alpha byte 0x20), for tinted backgrounds. */
+/** The category colour at 12.5 % opacity (the alpha byte 0x20), for tinted backgrounds. */
 export function categoryTint(category: string): string {
-  return `${categoryColor(category)}20`;
+  return `color-mix(in oklab, ${categoryColor(category)} 12.5%, transparent)`;
 }
 
 /** Badge variant of a payment status; anything but PENDING or PAID is shown as an error. */

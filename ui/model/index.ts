@@ -3,3 +3,4 @@ export * from "./records";
 export * from "./display";
 export * from "./format";
 export * from "./identity";
+export * from "./glyphNames";

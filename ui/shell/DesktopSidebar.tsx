@@ -1,7 +1,7 @@
 import { motion } from "motion/react";
 import type { ReactNode } from "react";
-import { cn } from "../components/cn";
-import { fade } from "./motion";
+import { cn } from "../components";
+import { fade } from "../theme";
 import { useSidebar } from "./SidebarContext";
 
 /** The column from 768 px on: 300 px while open, 70 px otherwise, following the pointer. */

@@ -1,8 +1,7 @@
 import { AnimatePresence, motion } from "motion/react";
 import type { ReactNode } from "react";
-import { cn } from "../components/cn";
-import { Glyph } from "../components/glyphs";
-import { slide } from "./motion";
+import { cn, Glyph } from "../components";
+import { slide } from "../theme";
 import { useSidebar } from "./SidebarContext";
 
 /** Below 768 px: a 40 px bar whose "menu" glyph opens a full-viewport panel; only "x" closes it. */

@@ -13,9 +13,13 @@ function Probe() {
 
 describe("useSidebar", () => {
   it("fails outside a provider with its error text", () => {
-    vi.spyOn(console, "error").mockImplementation(() => {});
-    expect(() => render(<Probe />)).toThrow("useSidebar must be used within a SidebarProvider");
-    vi.restoreAllMocks();
+    // React reports the thrown render error on the console as well.
+    const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      expect(() => render(<Probe />)).toThrow("useSidebar must be used within a SidebarProvider");
+    } finally {
+      quiet.mockRestore();
+    }
   });
 
   it("keeps its own flag, closed at first, when the owner passes none", () => {

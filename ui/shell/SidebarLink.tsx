@@ -1,7 +1,6 @@
 import { motion } from "motion/react";
 import { Link, useLocation } from "react-router";
-import { cn } from "../components/cn";
-import { Glyph } from "../components/glyphs";
+import { cn, Glyph } from "../components";
 import { useLabelVisibility } from "./labelVisibility";
 import type { NavItem } from "./navigation";
 

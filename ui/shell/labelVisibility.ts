@@ -1,4 +1,4 @@
-import { fade } from "./motion";
+import { fade } from "../theme";
 import { useSidebar } from "./SidebarContext";
 
 /**

@@ -1,4 +1,5 @@
-import type { GlyphName } from "../components/glyphs";
+import type { GlyphName } from "../model";
+import { screens } from "./screens";
 
 export interface NavItem {
   label: string;
@@ -6,12 +7,4 @@ export interface NavItem {
   icon: GlyphName;
 }
 
-export const navItems: readonly NavItem[] = [
-  { label: "Dashboard", href: "/", icon: "layout-dashboard" },
-  { label: "Pallets", href: "/pallets", icon: "package" },
-  { label: "Build", href: "/build", icon: "hammer" },
-  { label: "Items", href: "/items", icon: "box" },
-  { label: "Sales", href: "/sales", icon: "dollar-sign" },
-  { label: "Reports", href: "/reports", icon: "chart-column" },
-  { label: "Settings", href: "/settings", icon: "settings" },
-];
+export const navItems: readonly NavItem[] = screens.map(({ label, href, glyph }) => ({ label, href, icon: glyph }));

@@ -1,14 +1,7 @@
-const titles: readonly [prefix: string, title: string][] = [
-  ["/pallets", "Pallets"],
-  ["/build", "Build Pallet"],
-  ["/items", "Items"],
-  ["/sales", "Sales"],
-  ["/reports", "Reports"],
-  ["/settings", "Settings"],
-];
+import { screens } from "./screens";
 
-/** Title of the narrow-width title bar for the current path. */
+/** Title of the narrow-width title bar: the screen whose path the current path begins with. */
 export function pageTitle(path: string): string {
-  if (path === "/") return "Dashboard";
-  return titles.find(([prefix]) => path.startsWith(prefix))?.[1] ?? "ZelvaStack";
+  const screen = screens.find(({ href }) => (href === "/" ? path === "/" : path.startsWith(href)));
+  return screen?.title ?? "ZelvaStack";
 }

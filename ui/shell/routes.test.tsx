@@ -2,43 +2,35 @@ import type { ReactElement } from "react";
 import { act, render, screen } from "@testing-library/react";
 import { createMemoryRouter, matchRoutes, RouterProvider } from "react-router";
 import { describe, expect, it, vi } from "vitest";
-import { BuildPalletPage } from "../screens/pallets/build";
-import { DashboardPage } from "../screens/overview/dashboard";
-import { ItemsPage } from "../screens/pallets/items";
-import { PalletsPage } from "../screens/pallets/pallets";
-import { ReportsPage } from "../screens/overview/reports";
-import { SalesPage } from "../screens/sales";
-import { SettingsPage } from "../screens/overview/settings";
+import {
+  BuildPalletPage,
+  DashboardPage,
+  ItemsPage,
+  PalletsPage,
+  ReportsPage,
+  SalesPage,
+  SettingsPage,
+} from "../screens";
 import { AppLayout } from "./AppLayout";
 import { routes } from "./routes";
 
 // Screens that count clicks, so a test can see whether a screen kept its state.
-vi.mock("../screens/pallets/pallets", async () => {
-  const { useState } = await import("react");
-  return {
-    PalletsPage: function PalletsPage() {
-      const [clicks, setClicks] = useState(0);
-      return <button onClick={() => setClicks(clicks + 1)}>pallets {clicks}</button>;
-    },
-  };
-});
-vi.mock("../screens/pallets/build", async () => {
+vi.mock("../screens", async (importOriginal) => {
   const { useState } = await import("react");
   const { useParams } = await import("react-router");
+  const counter = (name: string) =>
+    function Counter() {
+      const [clicks, setClicks] = useState(0);
+      return <button onClick={() => setClicks(clicks + 1)}>{name} {clicks}</button>;
+    };
   return {
+    ...(await importOriginal<typeof import("../screens")>()),
+    PalletsPage: counter("pallets"),
+    ItemsPage: counter("items"),
     BuildPalletPage: function BuildPalletPage() {
       const [clicks, setClicks] = useState(0);
       const { palletId = "none" } = useParams();
       return <button onClick={() => setClicks(clicks + 1)}>build {palletId} {clicks}</button>;
-    },
-  };
-});
-vi.mock("../screens/pallets/items", async () => {
-  const { useState } = await import("react");
-  return {
-    ItemsPage: function ItemsPage() {
-      const [clicks, setClicks] = useState(0);
-      return <button onClick={() => setClicks(clicks + 1)}>items {clicks}</button>;
     },
   };
 });

@@ -1,36 +1,13 @@
 import type { RouteObject } from "react-router";
-import {
-  BuildPalletPage,
-  DashboardPage,
-  ItemsPage,
-  PalletsPage,
-  ReportsPage,
-  SalesPage,
-  SettingsPage,
-} from "../screens";
 import { AppLayout } from "./AppLayout";
+import { screens } from "./screens";
 
-// One element per screen: routes that share it keep the screen and its state across their paths.
-const pallets = <PalletsPage />;
-const build = <BuildPalletPage />;
+const screenRoutes = screens.flatMap(({ patterns, element }): RouteObject[] =>
+  patterns.length === 0 ? [{ index: true, element }] : patterns.map((path) => ({ path, element })),
+);
 
 export const routes: RouteObject[] = [
-  {
-    path: "/",
-    element: <AppLayout />,
-    children: [
-      { index: true, element: <DashboardPage /> },
-      { path: "pallets", element: pallets },
-      { path: "pallets/:palletId", element: pallets },
-      { path: "pallets/:palletId/edit", element: pallets },
-      { path: "build", element: build },
-      { path: "build/:palletId", element: build },
-      { path: "items", element: <ItemsPage /> },
-      { path: "sales", element: <SalesPage /> },
-      { path: "reports", element: <ReportsPage /> },
-      { path: "settings", element: <SettingsPage /> },
-    ],
-  },
+  { path: "/", element: <AppLayout />, children: screenRoutes },
   // Any other path draws nothing: neither the frame nor a screen.
   { path: "*", element: null },
 ];

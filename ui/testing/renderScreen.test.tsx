@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { renderScreen, withFakeTimersAndQuietConsole } from ".";
+import { withFakeTimersAndQuietConsole } from "./quietTimers";
+import { renderScreen } from "./renderScreen";
 
 describe("renderScreen", () => {
   withFakeTimersAndQuietConsole();

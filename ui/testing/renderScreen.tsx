@@ -2,7 +2,7 @@ import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { vi } from "vitest";
-import { routes } from "../shell/routes";
+import { routes } from "../shell";
 
 /**
  * Renders the real route table at `path` in a memory router, on fake timers, so a screen's flow

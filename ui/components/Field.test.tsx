@@ -1,0 +1,55 @@
+import { render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { describe, expect, it } from "vitest";
+import { Field } from "./Field";
+import { Input } from "./Input";
+import { Select } from "./Select";
+import { Textarea } from "./Textarea";
+
+describe("Field", () => {
+  it("names each kind of control by its label", () => {
+    render(
+      <>
+        <Field label="Pallet Name">
+          <Input />
+        </Field>
+        <Field label="Category">
+          <Select options={[{ value: "MIXED", label: "Mixed" }]} />
+        </Field>
+        <Field label="Notes">
+          <Textarea />
+        </Field>
+      </>,
+    );
+    expect(screen.getByRole("textbox", { name: "Pallet Name" }).tagName).toBe("INPUT");
+    expect(screen.getByRole("combobox", { name: "Category" })).toBeTruthy();
+    expect(screen.getByRole("textbox", { name: "Notes" }).tagName).toBe("TEXTAREA");
+  });
+
+  it("keeps two fields apart and leaves a control outside any Field unnamed", () => {
+    render(
+      <>
+        <Field label="Sale Price">
+          <Input type="number" />
+        </Field>
+        <Field label="Tracking Number">
+          <Input />
+        </Field>
+        <Input placeholder="loose" />
+      </>,
+    );
+    expect(screen.getByRole("spinbutton", { name: "Sale Price" })).toBeTruthy();
+    expect(screen.getByRole("textbox", { name: "Tracking Number" })).toBeTruthy();
+    expect(screen.getByPlaceholderText("loose").hasAttribute("aria-labelledby")).toBe(false);
+  });
+
+  it("focuses nothing when its label is clicked", async () => {
+    render(
+      <Field label="Pallet Name">
+        <Input />
+      </Field>,
+    );
+    await userEvent.click(screen.getByText("Pallet Name"));
+    expect(document.activeElement).toBe(document.body);
+  });
+});

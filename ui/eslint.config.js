@@ -1,0 +1,102 @@
+import { readdirSync } from "node:fs";
+import { dirname, join, posix, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+import js from "@eslint/js";
+import reactHooks from "eslint-plugin-react-hooks";
+import tseslint from "typescript-eslint";
+
+const root = dirname(fileURLToPath(import.meta.url));
+const ignored = ["node_modules", "dist", "dist-gallery", "test-results", "playwright-report"];
+
+// Top-level folders of the interface; across them a file imports the folder's index only.
+const folders = ["model", "theme", "shell", "components", "effects", "lib", "samples", "screens", "testing", "gallery"];
+// One folder per screen; a screen never imports another.
+const screens = [
+  "screens/pallets/pallets",
+  "screens/pallets/build",
+  "screens/pallets/items",
+  "screens/sales",
+  "screens/overview/dashboard",
+  "screens/overview/reports",
+  "screens/overview/settings",
+];
+
+const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+/** The specifier a file in `fromDir` writes to reach `target` (both relative to ui/). */
+function specifier(fromDir, target) {
+  const path = posix.relative(fromDir, target) || ".";
+  return path.startsWith(".") ? path : `./${path}`;
+}
+
+/** Forbids `target` and everything in it. */
+const whole = (fromDir, target, message) => ({ regex: `^${escape(specifier(fromDir, target))}(/.*)?$`, message });
+/** Forbids the files inside `target`, leaving its index (index.css for the style sheet). */
+const inside = (fromDir, target, message) => ({
+  regex: `^${escape(specifier(fromDir, target))}/(?!index\\.css$).+$`,
+  message,
+});
+/** Forbids the index of `target`. */
+const index = (fromDir, target, message) => ({ regex: `^${escape(specifier(fromDir, target))}(/index)?$`, message });
+
+/** The import rules of one source file, from where it lives. */
+function importPatterns(file) {
+  const dir = posix.dirname(file);
+  const top = file.includes("/") ? file.split("/")[0] : "";
+  const patterns = [];
+  const screen = screens.find((folder) => file.startsWith(`${folder}/`));
+  for (const folder of folders) {
+    if (folder === top) continue;
+    patterns.push(inside(dir, folder, `Import ${folder}/ through its index.`));
+  }
+  if (top) patterns.push(index(dir, top, `Inside ${top}/, import the file itself, not the folder's index.`));
+  if (top === "model") patterns.push({ regex: "^\\.\\./", message: "model/ imports nothing of ours." });
+  if (top === "components" || top === "effects") {
+    patterns.push(whole(dir, "shell", `${top}/ never imports the shell.`));
+    patterns.push(whole(dir, "screens", `${top}/ never imports a screen.`));
+  }
+  if (top !== "shell" && top !== "testing" && file !== "main.tsx") {
+    patterns.push(whole(dir, "shell", "Only main.tsx imports the shell."));
+  }
+  if (screen) {
+    for (const other of screens) {
+      if (other !== screen) patterns.push(whole(dir, other, "A screen never imports another screen."));
+    }
+    patterns.push(index(dir, "screens", "A screen never imports the screens table."));
+    patterns.push(index(dir, screen, "Inside a screen, import the file itself, not the screen's index."));
+  }
+  return patterns;
+}
+
+function sourceFiles(dir = root) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    if (ignored.includes(entry.name) || entry.name.startsWith(".")) return [];
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) return sourceFiles(path);
+    return /\.tsx?$/.test(entry.name) ? [relative(root, path).split("\\").join("/")] : [];
+  });
+}
+
+// e2e/ runs in Node under Playwright and imports nothing of the interface.
+const importRules = sourceFiles()
+  .filter((file) => !file.startsWith("e2e/") && !file.includes(".config."))
+  .map((file) => ({
+    files: [file],
+    rules: { "no-restricted-imports": ["error", { patterns: importPatterns(file) }] },
+  }));
+
+export default tseslint.config(
+  { ignores: ignored.map((folder) => `${folder}/`) },
+  js.configs.recommended,
+  tseslint.configs.recommended,
+  reactHooks.configs.flat["recommended-latest"],
+  {
+    languageOptions: { ecmaVersion: 2023, sourceType: "module" },
+    rules: {
+      "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
+    },
+  },
+  ...importRules,
+  // Playwright fixtures call `use`, which is no React hook.
+  { files: ["e2e/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
+);

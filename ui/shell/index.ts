@@ -1,0 +1,2 @@
+export { routes } from "./routes";
+export { screens, type ScreenEntry } from "./screens";

@@ -1,0 +1,2 @@
+// The style sheet (index.css) is imported by the entry scripts; this index holds the motion presets.
+export { fade, slide, positionSpring, scaleSpring, layoutGlide } from "./motion";
