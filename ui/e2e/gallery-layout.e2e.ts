@@ -1,4 +1,5 @@
 import { expect, test } from "./fixtures";
+import { expectNoAxeViolations } from "./axe";
 import { computed, rgba } from "./gallery-helpers";
 
 test.describe("Modal", () => {
@@ -39,6 +40,22 @@ test.describe("Modal", () => {
       return document.querySelector('[data-testid="modal-echo"]')?.textContent;
     });
     expect(echoWhileLeaving).toBe("Mixed Electronics #042");
+    await expect(dialog).toHaveCount(0);
+  });
+
+  test("opened from the keyboard, it takes the focus, keeps Tab inside and gives the focus back", async ({ page }) => {
+    const opener = page.getByTestId("open-modal");
+    await opener.focus();
+    await page.keyboard.press("Enter");
+    const dialog = page.getByRole("dialog", { name: "Create Pallet" });
+    await expect(page.getByTestId("modal-name")).toBeFocused();
+    for (const key of ["Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"]) {
+      await page.keyboard.press(key);
+      expect(await dialog.evaluate((panel) => panel.contains(document.activeElement))).toBe(true);
+    }
+    await expectNoAxeViolations(page, { include: ["[role='dialog']"] });
+    await dialog.getByRole("button", { name: "Done" }).press("Enter");
+    await expect(opener).toBeFocused();
     await expect(dialog).toHaveCount(0);
   });
 });

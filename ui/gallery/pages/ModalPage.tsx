@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, Input, Label, Modal } from "../../components";
+import { Button, Field, Input, Modal } from "../../components";
 import { GallerySection } from "../GallerySection";
 
 type Draft = { name: string };
@@ -26,12 +26,13 @@ export function ModalPage() {
       </div>
       <Modal isOpen={draft !== null} onClose={close} title="Create Pallet">
         <div className="space-y-4">
-          <Label>Pallet Name</Label>
-          <Input
-            value={draft?.name ?? ""}
-            onChange={(event) => setDraft({ name: event.target.value })}
-            data-testid="modal-name"
-          />
+          <Field label="Pallet Name">
+            <Input
+              value={draft?.name ?? ""}
+              onChange={(event) => setDraft({ name: event.target.value })}
+              data-testid="modal-name"
+            />
+          </Field>
           <p data-testid="modal-echo">{draft?.name ?? "(cleared)"}</p>
           <Button onClick={close}>Done</Button>
         </div>
