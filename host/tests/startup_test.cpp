@@ -133,7 +133,8 @@ TEST(Startup, AFailingShellReportsThatRunningFailedAndExits101) {
 
 TEST(Startup, AFactoryWithoutAShellReportsItAndExits101) {
     EXPECT_EXIT(std::exit(run(build_context, []() -> std::unique_ptr<Shell> { return nullptr; })),
-                ExitedWithCode(101), "^zelvastack: running the application failed: no window shell for this platform\n$");
+                ExitedWithCode(101),
+                "^zelvastack: running the application failed: no window shell for this platform\n$");
 }
 
 std::size_t mapped_bytes() {

@@ -130,7 +130,15 @@ test("injected script, handlers, eval and outside loads are blocked while the ap
     fetchResult: "TypeError",
     imageResult: "blocked",
     scriptResult: "blocked",
-    violations: ["connect-src", "img-src", "script-src", "script-src", "script-src-attr", "script-src-elem", "script-src-elem"],
+    violations: [
+      "connect-src",
+      "img-src",
+      "script-src",
+      "script-src",
+      "script-src-attr",
+      "script-src-elem",
+      "script-src-elem",
+    ],
   });
 
   // The app still runs: its router answers a navigation from the sidebar.
