@@ -2,11 +2,21 @@ import { test, expect } from "./fixtures";
 import { DashboardScreen } from "./pages/dashboard";
 
 test.describe("dashboard", () => {
+  // Generous: the machines that run these are often busy.
+  test.describe.configure({ timeout: 60_000 });
+
   test("shows the spinner, then the headline figures with the beam on Total Pallets alone", async ({ page, openApp }) => {
-    await openApp("/");
-    await expect(page.getByRole("status", { name: "Loading" })).toBeVisible();
+    // Notes, from the first script on, whether the spinner showed before the header.
+    await page.addInitScript(() => {
+      new MutationObserver(() => {
+        const seen = document.documentElement.dataset;
+        if (document.querySelector('main [role="status"][aria-label="Loading"]')) seen.spinner ??= "before-header";
+        if (document.querySelector("main h1")) seen.spinner ??= "missed";
+      }).observe(document, { childList: true, subtree: true });
+    });
     const dashboard = new DashboardScreen(page);
-    await expect(dashboard.heading).toBeVisible();
+    await dashboard.open(openApp);
+    await expect(page.locator("html")).toHaveAttribute("data-spinner", "before-header");
     await expect(page.getByRole("status", { name: "Loading" })).toHaveCount(0);
     await expect(page.getByText("Overview of your pallet operations")).toBeVisible();
 

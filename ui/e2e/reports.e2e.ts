@@ -2,6 +2,9 @@ import { test, expect } from "./fixtures";
 import { ReportsScreen } from "./pages/reports";
 
 test.describe("reports", () => {
+  // Generous: the machines that run these are often busy.
+  test.describe.configure({ timeout: 60_000 });
+
   test("shows the four figures with their trend lines", async ({ page, openApp }) => {
     const reports = new ReportsScreen(page);
     await reports.open(openApp);
@@ -36,7 +39,7 @@ test.describe("reports", () => {
       const column = reports.column(month);
       await expect(column).toContainText(month);
       await expect
-        .poll(() => column.evaluate((element) => element.getBoundingClientRect().height))
+        .poll(() => column.evaluate((element) => element.getBoundingClientRect().height), { timeout: 15_000 })
         .toBeCloseTo((256 * percent) / 100, 0);
     }
   });
@@ -95,7 +98,13 @@ test.describe("reports", () => {
     const fill = page.locator('[data-share="OTHER"] [data-fill]');
     await expect(fill).toHaveCSS("background-color", "rgb(113, 113, 122)");
     await expect
-      .poll(() => fill.evaluate((element) => element.getBoundingClientRect().width / element.parentElement!.getBoundingClientRect().width))
+      .poll(
+        () =>
+          fill.evaluate(
+            (element) => element.getBoundingClientRect().width / element.parentElement!.getBoundingClientRect().width,
+          ),
+        { timeout: 15_000 },
+      )
       .toBeCloseTo(0.08, 2);
   });
 

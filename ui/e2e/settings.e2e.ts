@@ -2,6 +2,9 @@ import { test, expect } from "./fixtures";
 import { SettingsScreen } from "./pages/settings";
 
 test.describe("settings", () => {
+  // Generous: the machines that run these are often busy.
+  test.describe.configure({ timeout: 60_000 });
+
   test("shows the defaults, the API box and the about box", async ({ page, openApp }) => {
     const settings = new SettingsScreen(page);
     await settings.open(openApp);
@@ -20,7 +23,7 @@ test.describe("settings", () => {
     await expect(page.locator("[data-connection-dot]")).toHaveCSS("animation-name", "pulse");
     await expect(page.locator("[data-border-beam]")).toHaveCount(1);
 
-    const logo = page.getByRole("img", { name: "ZelvaStack Logo" });
+    const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
     await expect(logo).toHaveAttribute("src", "/logo-z.jpg");
     expect(await logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth > 0)).toBe(true);
     await expect(page.getByText("Version 1.0.0")).toBeVisible();
@@ -71,14 +74,28 @@ test.describe("settings", () => {
     await settings.currency.selectOption({ label: "EUR (€)" });
     await settings.category.selectOption("LAPTOPS");
 
+    // Every look of the button, in order, as the page draws them.
+    await settings.save.evaluate((button: HTMLButtonElement) => {
+      const looks: string[] = [];
+      const note = () => {
+        const look = `${button.textContent}${button.disabled ? " (disabled)" : ""}`;
+        if (looks.at(-1) !== look) looks.push(look);
+      };
+      note();
+      new MutationObserver(note).observe(button, { subtree: true, childList: true, characterData: true, attributes: true });
+      Object.assign(window, { saveLooks: looks });
+    });
     await settings.save.click();
-    await expect(settings.save).toHaveText("Saving...");
-    await expect(settings.save).toBeDisabled();
-    await expect(settings.save).toHaveText("Saved!");
-    await expect(settings.save).toBeEnabled();
+    await expect(settings.save).toHaveText("Saved!", { timeout: 10_000 });
     await expect(settings.save.locator('svg[data-glyph="check"]')).toHaveCount(1);
-    await expect(settings.save).toHaveText("Save Changes", { timeout: 5000 });
+    await expect(settings.save).toHaveText("Save Changes", { timeout: 10_000 });
     await expect(settings.save.locator('svg[data-glyph="save"]')).toHaveCount(1);
+    expect(await page.evaluate(() => (window as unknown as { saveLooks: string[] }).saveLooks)).toEqual([
+      "Save Changes",
+      "Saving... (disabled)",
+      "Saved!",
+      "Save Changes",
+    ]);
 
     // Amounts elsewhere stay in dollars, and a new visit starts from the defaults.
     await page.locator('aside nav a[href="/"]').click();

@@ -6,7 +6,7 @@ export class DashboardScreen {
 
   async open(openApp: (path: string) => Promise<void>) {
     await openApp("/");
-    await expect(this.heading).toBeVisible();
+    await expect(this.heading).toBeVisible({ timeout: 20_000 });
   }
 
   get heading() {

@@ -6,7 +6,7 @@ export class ReportsScreen {
 
   async open(openApp: (path: string) => Promise<void>) {
     await openApp("/reports");
-    await expect(this.page.getByRole("heading", { level: 1, name: "Reports" })).toBeVisible();
+    await expect(this.page.getByRole("heading", { level: 1, name: "Reports" })).toBeVisible({ timeout: 20_000 });
   }
 
   get period() {

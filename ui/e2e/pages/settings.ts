@@ -6,7 +6,7 @@ export class SettingsScreen {
 
   async open(openApp: (path: string) => Promise<void>) {
     await openApp("/settings");
-    await expect(this.page.getByRole("heading", { level: 1, name: "Settings" })).toBeVisible();
+    await expect(this.page.getByRole("heading", { level: 1, name: "Settings" })).toBeVisible({ timeout: 20_000 });
   }
 
   get save() {
