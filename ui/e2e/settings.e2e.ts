@@ -1,3 +1,4 @@
+import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
 import { SettingsScreen } from "./pages/settings";
 
@@ -58,7 +59,7 @@ test.describe("settings", () => {
     await expect(settings.notifications).toHaveCSS("background-color", "rgb(241, 196, 15)");
   });
 
-  test("Light moves the selected look and the interface stays dark", async ({ page, openApp }) => {
+  test("Light moves the selected look, the interface stays dark, and the edited screen sweeps clean", async ({ page, openApp }) => {
     const settings = new SettingsScreen(page);
     await settings.open(openApp);
     await settings.theme("Light").click();
@@ -66,6 +67,9 @@ test.describe("settings", () => {
     await expect(settings.theme("Light")).toHaveCSS("border-top-color", "rgb(241, 196, 15)");
     await expect(settings.theme("Dark")).toHaveAttribute("aria-pressed", "false");
     await expect(page.locator("body")).toHaveCSS("background-color", "rgb(10, 10, 10)");
+    await settings.notifications.click();
+    await expect(settings.notifications).toHaveAttribute("aria-checked", "false");
+    await expectNoAxeViolations(page);
   });
 
   test("saving runs Saving..., Saved!, Save Changes and stores nothing", async ({ page, openApp }) => {

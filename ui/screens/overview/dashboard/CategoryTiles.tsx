@@ -6,7 +6,7 @@ export function CategoryTiles({ rows }: { rows: CategoryCount[] }) {
   return (
     <Card>
       <CardHeader>
-        <CardTitle>Category Distribution</CardTitle>
+        <CardTitle aria-level={2}>Category Distribution</CardTitle>
       </CardHeader>
       <CardContent>
         <ul className="grid grid-cols-2 gap-4 md:grid-cols-4 lg:grid-cols-8">

@@ -8,7 +8,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
   return (
     <Card className="lg:col-span-2">
       <CardHeader>
-        <CardTitle>Recent Pallets</CardTitle>
+        <CardTitle aria-level={2}>Recent Pallets</CardTitle>
         <Link to={paths.pallets} className="flex items-center gap-1 text-sm text-zv-yellow hover:underline">
           View all
           <Glyph name="arrow-right" className="size-4" />

@@ -4,7 +4,8 @@ import { CardHeader, CardTitle, Glyph, type GlyphName } from "../../../component
 export function CardHeading({ glyph, children }: { glyph: GlyphName; children: string }) {
   return (
     <CardHeader>
-      <CardTitle className="flex items-center gap-2">
+      {/* A section of the page: the level below its title. */}
+      <CardTitle aria-level={2} className="flex items-center gap-2">
         <Glyph name={glyph} className="size-5 text-zv-yellow" />
         {children}
       </CardTitle>

@@ -22,7 +22,8 @@ export function SettingsSection({ title, glyph, index, overlay, children }: Sett
     >
       <SpotlightCard className="p-0">
         <CardHeader>
-          <CardTitle className="flex items-center gap-2">
+          {/* A section of the page: the level below its title. */}
+          <CardTitle aria-level={2} className="flex items-center gap-2">
             {glyph !== undefined && <Glyph name={glyph} className="size-5 text-zv-yellow" />}
             {title}
           </CardTitle>
