@@ -97,6 +97,6 @@ export default tseslint.config(
     },
   },
   ...importRules,
-  // Playwright fixtures call `use`, which is no React hook.
-  { files: ["e2e/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
+  // Playwright fixtures call `use`, and WebDriver files `useApp`: neither is a React hook.
+  { files: ["e2e/**", "webdriver/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
 );
