@@ -1,3 +1,50 @@
-export function DashboardPage() {
-  return <div />;
+import { useReducer } from "react";
+import { ButtonLink, Glyph, LoadingSpinner, PageHeader } from "../../../components";
+import { paths, useSampleLoad } from "../../../lib";
+import type { DashboardStats } from "../../../model";
+import { CategoryTiles } from "./CategoryTiles";
+import { RecentPallets } from "./RecentPallets";
+import { sampleStats } from "./sampleStats";
+import { StatCard } from "./StatCard";
+import { headlineFigures, initialDashboardState, obtainFigures, reduceDashboard } from "./state";
+import { StatusOverview } from "./StatusOverview";
+
+const sampleSource = () => structuredClone(sampleStats);
+
+export type DashboardPageProps = {
+  /** Where the figures come from; the built-in sample unless a test supplies another. */
+  source?: () => DashboardStats;
+};
+
+export function DashboardPage({ source = sampleSource }: DashboardPageProps) {
+  const [{ figures }, dispatch] = useReducer(reduceDashboard, initialDashboardState);
+  const loading = useSampleLoad(() => dispatch(obtainFigures(source)));
+
+  if (loading) return <LoadingSpinner />;
+  if (figures === null) return <p className="py-12 text-center text-text-secondary">Failed to load dashboard data</p>;
+
+  return (
+    <div className="space-y-8">
+      <PageHeader
+        title="Dashboard"
+        description="Overview of your pallet operations"
+        actions={
+          <ButtonLink to={paths.newPallet} variant="primary" size="md">
+            <Glyph name="package" className="mr-2 size-4" />
+            New Pallet
+          </ButtonLink>
+        }
+      />
+      <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-4">
+        {headlineFigures(figures).map((card) => (
+          <StatCard key={card.title} {...card} />
+        ))}
+      </div>
+      <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
+        <StatusOverview rows={figures.statusDistribution} />
+        <RecentPallets pallets={figures.recentPallets} />
+      </div>
+      <CategoryTiles rows={figures.categoryDistribution} />
+    </div>
+  );
 }

@@ -1,3 +1,61 @@
+import { useReducer } from "react";
+import { Button, Glyph, LoadingSpinner, PageHeader, Select } from "../../../components";
+import { SAMPLE_DELAY_MS, useSampleLoad, useScreenTimer } from "../../../lib";
+import { CategoryShares } from "./CategoryShares";
+import { SalesTrendChart } from "./SalesTrendChart";
+import { categoryShares, monthlySales, sampleSalesReport, sampleValueReport } from "./samples";
+import { initialReportsState, isPeriod, periods, reduceReports } from "./state";
+import { SummaryFigures } from "./SummaryFigures";
+import { TopCategories } from "./TopCategories";
+import { ValueTable } from "./ValueTable";
+
+const periodOptions = periods.map(({ value, label }) => ({ value, label }));
+
 export function ReportsPage() {
-  return <div />;
+  const [{ period, sales, value }, dispatch] = useReducer(reduceReports, initialReportsState);
+  const after = useScreenTimer();
+  const load = () =>
+    dispatch({ type: "reportsLoaded", sales: structuredClone(sampleSalesReport), value: structuredClone(sampleValueReport) });
+  const loading = useSampleLoad(load);
+
+  // The reports do not depend on the period yet: each change loads the same reports again.
+  const choosePeriod = (chosen: string) => {
+    if (!isPeriod(chosen)) return;
+    dispatch({ type: "periodChosen", period: chosen });
+    after(SAMPLE_DELAY_MS, load);
+  };
+
+  if (loading || sales === null || value === null) return <LoadingSpinner />;
+
+  return (
+    <div className="space-y-6">
+      <PageHeader
+        title="Reports"
+        description="Value analysis and sales reports"
+        actions={
+          <div className="flex items-center gap-4">
+            <div className="w-40">
+              <Select
+                aria-label="Period"
+                options={periodOptions}
+                value={period}
+                onChange={(event) => choosePeriod(event.target.value)}
+              />
+            </div>
+            <Button variant="secondary">
+              <Glyph name="download" className="mr-2 size-4" />
+              Export
+            </Button>
+          </div>
+        }
+      />
+      <SummaryFigures sales={sales} value={value} />
+      <div className="grid grid-cols-1 gap-6 lg:grid-cols-2">
+        <SalesTrendChart series={monthlySales} />
+        <CategoryShares shares={categoryShares} />
+      </div>
+      <ValueTable report={value} />
+      <TopCategories rows={sales.topCategories} />
+    </div>
+  );
 }

@@ -1,0 +1,111 @@
+import { expectNoAxeViolations } from "./axe";
+import { test, expect } from "./fixtures";
+import { SettingsScreen } from "./pages/settings";
+
+test.describe("settings", () => {
+  // Generous: the machines that run these are often busy.
+  test.describe.configure({ timeout: 60_000 });
+
+  test("shows the defaults, the API box and the about box", async ({ page, openApp }) => {
+    const settings = new SettingsScreen(page);
+    await settings.open(openApp);
+    await expect(settings.theme("Dark")).toHaveAttribute("aria-pressed", "true");
+    await expect(settings.theme("Light")).toHaveAttribute("aria-pressed", "false");
+    await expect(settings.category).toHaveValue("MIXED");
+    await expect(settings.threshold).toHaveValue("50");
+    await expect(page.getByText("50 items", { exact: true })).toBeVisible();
+    await expect(settings.notifications).toHaveAttribute("aria-checked", "true");
+    await expect(settings.currency.locator("option:checked")).toHaveText("USD ($)");
+    await expect(settings.save).toHaveText("Save Changes");
+
+    const endpoint = new URL(await page.locator("p.font-mono").innerText());
+    expect([endpoint.protocol, endpoint.hostname, endpoint.port, endpoint.pathname]).toEqual(["http:", "127.0.0.1", "3016", "/api"]);
+    await expect(page.getByText("Connected")).toBeVisible();
+    await expect(page.locator("[data-connection-dot]")).toHaveCSS("animation-name", "pulse");
+    await expect(page.locator("[data-border-beam]")).toHaveCount(1);
+
+    const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
+    await expect(logo).toHaveAttribute("src", "/logo-z.jpg");
+    expect(await logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth > 0)).toBe(true);
+    await expect(page.getByText("Version 1.0.0")).toBeVisible();
+  });
+
+  test("the slider and the switch work from the keyboard", async ({ page, openApp }) => {
+    const settings = new SettingsScreen(page);
+    await settings.open(openApp);
+    const reading = page.locator("span", { hasText: /^\d+ items$/ });
+
+    await settings.threshold.focus();
+    for (const [key, value] of [
+      ["ArrowRight", "55"],
+      ["ArrowLeft", "50"],
+      ["ArrowLeft", "45"],
+      ["End", "100"],
+      ["Home", "10"],
+      ["ArrowLeft", "10"],
+    ]) {
+      await page.keyboard.press(key);
+      await expect(settings.threshold).toHaveValue(value);
+      await expect(reading).toHaveText(`${value} items`);
+    }
+
+    await page.keyboard.press("Tab");
+    await expect(settings.notifications).toBeFocused();
+    await page.keyboard.press("Space");
+    await expect(settings.notifications).toHaveAttribute("aria-checked", "false");
+    await expect(settings.notifications).toHaveCSS("background-color", "rgb(31, 31, 31)");
+    await page.keyboard.press("Enter");
+    await expect(settings.notifications).toHaveAttribute("aria-checked", "true");
+    await expect(settings.notifications).toHaveCSS("background-color", "rgb(241, 196, 15)");
+  });
+
+  test("Light moves the selected look, the interface stays dark, and the edited screen sweeps clean", async ({ page, openApp }) => {
+    const settings = new SettingsScreen(page);
+    await settings.open(openApp);
+    await settings.theme("Light").click();
+    await expect(settings.theme("Light")).toHaveAttribute("aria-pressed", "true");
+    await expect(settings.theme("Light")).toHaveCSS("border-top-color", "rgb(241, 196, 15)");
+    await expect(settings.theme("Dark")).toHaveAttribute("aria-pressed", "false");
+    await expect(page.locator("body")).toHaveCSS("background-color", "rgb(10, 10, 10)");
+    await settings.notifications.click();
+    await expect(settings.notifications).toHaveAttribute("aria-checked", "false");
+    await expectNoAxeViolations(page);
+  });
+
+  test("saving runs Saving..., Saved!, Save Changes and stores nothing", async ({ page, openApp }) => {
+    const settings = new SettingsScreen(page);
+    await settings.open(openApp);
+    await settings.currency.selectOption({ label: "EUR (€)" });
+    await settings.category.selectOption("LAPTOPS");
+
+    // Every look of the button, in order, as the page draws them.
+    await settings.save.evaluate((button: HTMLButtonElement) => {
+      const looks: string[] = [];
+      const note = () => {
+        const look = `${button.textContent}${button.disabled ? " (disabled)" : ""}`;
+        if (looks.at(-1) !== look) looks.push(look);
+      };
+      note();
+      new MutationObserver(note).observe(button, { subtree: true, childList: true, characterData: true, attributes: true });
+      Object.assign(window, { saveLooks: looks });
+    });
+    await settings.save.click();
+    await expect(settings.save).toHaveText("Saved!", { timeout: 10_000 });
+    await expect(settings.save.locator('svg[data-glyph="check"]')).toHaveCount(1);
+    await expect(settings.save).toHaveText("Save Changes", { timeout: 10_000 });
+    await expect(settings.save.locator('svg[data-glyph="save"]')).toHaveCount(1);
+    expect(await page.evaluate(() => (window as unknown as { saveLooks: string[] }).saveLooks)).toEqual([
+      "Save Changes",
+      "Saving... (disabled)",
+      "Saved!",
+      "Save Changes",
+    ]);
+
+    // Amounts elsewhere stay in dollars, and a new visit starts from the defaults.
+    await page.locator('aside nav a[href="/"]').click();
+    await expect(page.getByText("$28,500.00")).toBeVisible();
+    await page.locator('aside nav a[href="/settings"]').click();
+    await expect(settings.currency).toHaveValue("USD");
+    await expect(settings.category).toHaveValue("MIXED");
+  });
+});

@@ -1,0 +1,57 @@
+import { motion } from "motion/react";
+import { Link } from "react-router";
+import { Card, CardContent, CardHeader, CardTitle, CategoryBadge, Glyph, StatusBadge } from "../../../components";
+import { paths } from "../../../lib";
+import { formatCurrency, formatDate, type Pallet } from "../../../model";
+
+export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
+  return (
+    <Card className="lg:col-span-2">
+      <CardHeader>
+        <CardTitle aria-level={2}>Recent Pallets</CardTitle>
+        <Link to={paths.pallets} className="flex items-center gap-1 text-sm text-zv-yellow hover:underline">
+          View all
+          <Glyph name="arrow-right" className="size-4" />
+        </Link>
+      </CardHeader>
+      <CardContent>
+        <ul className="space-y-4">
+          {pallets.map((pallet) => (
+            <motion.li
+              key={pallet.id}
+              data-pallet={pallet.id}
+              className="flex items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors hover:bg-border/50"
+              initial={{ opacity: 0, y: 10 }}
+              animate={{ opacity: 1, y: 0 }}
+            >
+              <div className="flex items-center gap-4">
+                <div className="rounded-lg bg-zv-yellow/10 p-2">
+                  <Glyph name="package" className="size-5 text-zv-yellow" />
+                </div>
+                <div>
+                  <Link
+                    to={paths.pallet(pallet.id)}
+                    className="font-medium text-text-primary transition-colors hover:text-zv-yellow"
+                  >
+                    {pallet.name}
+                  </Link>
+                  <div className="mt-1 flex items-center gap-2">
+                    <CategoryBadge category={pallet.category} />
+                    <span className="text-xs text-text-muted">{pallet.itemCount} items</span>
+                  </div>
+                </div>
+              </div>
+              <div className="flex items-center gap-4">
+                <div className="text-right">
+                  <p className="text-sm font-medium text-text-primary">{formatCurrency(pallet.estimatedValue)}</p>
+                  <p className="text-xs text-text-muted">{formatDate(pallet.updatedAt)}</p>
+                </div>
+                <StatusBadge status={pallet.status} />
+              </div>
+            </motion.li>
+          ))}
+        </ul>
+      </CardContent>
+    </Card>
+  );
+}

@@ -1,0 +1,42 @@
+import { motion } from "motion/react";
+import { Glyph } from "../../../components";
+import { SpotlightCard } from "../../../effects";
+import { statusDisplay, type StatusCount } from "../../../model";
+import { statusName } from "./state";
+
+// The status colour at alpha 32/255, as the glyph boxes are tinted.
+const tint = (token: string) => `color-mix(in srgb, var(--color-${token}) ${(3200 / 255).toFixed(3)}%, transparent)`;
+
+export function StatusOverview({ rows }: { rows: StatusCount[] }) {
+  return (
+    <SpotlightCard className="p-6">
+      <div className="mb-4 flex items-center gap-2">
+        <Glyph name="layers" className="size-5 text-zv-yellow" />
+        <h2 className="text-lg font-semibold text-white">Status Overview</h2>
+      </div>
+      <ul className="space-y-3">
+        {rows.map(({ status, count }) => {
+          const { glyph, colorToken } = statusDisplay[status];
+          const color = `var(--color-${colorToken})`;
+          return (
+            <motion.li
+              key={status}
+              data-status={status}
+              className="flex items-center justify-between"
+              initial={{ opacity: 0, x: -20 }}
+              animate={{ opacity: 1, x: 0 }}
+            >
+              <div className="flex items-center gap-3">
+                <div className="rounded-lg p-2" style={{ backgroundColor: tint(colorToken) }}>
+                  <Glyph name={glyph} className="size-4" style={{ color }} />
+                </div>
+                <span className="text-text-primary">{statusName(status)}</span>
+              </div>
+              <span className="font-medium text-text-primary">{count}</span>
+            </motion.li>
+          );
+        })}
+      </ul>
+    </SpotlightCard>
+  );
+}

@@ -1,0 +1,42 @@
+import { motion } from "motion/react";
+import { Card, CardContent } from "../../../components";
+import { categoryColor, type CategoryShare } from "../../../model";
+import { CardHeading } from "./CardHeading";
+
+export function CategoryShares({ shares }: { shares: readonly CategoryShare[] }) {
+  return (
+    <Card>
+      <CardHeading glyph="chart-pie">Category Distribution</CardHeading>
+      <CardContent>
+        <ul className="space-y-4">
+          {shares.map(({ category, count, percentage }, i) => (
+            <motion.li
+              key={category}
+              data-share={category}
+              initial={{ opacity: 0, x: -20 }}
+              animate={{ opacity: 1, x: 0 }}
+              transition={{ delay: 0.1 * i }}
+            >
+              <div className="mb-1 flex items-center justify-between text-sm">
+                <span className="text-text-primary">{category}</span>
+                <span className="text-text-secondary">
+                  {count} pallets ({percentage}%)
+                </span>
+              </div>
+              <div className="h-2 overflow-hidden rounded-full bg-bg-tertiary">
+                <motion.div
+                  data-fill=""
+                  className="h-full rounded-full"
+                  style={{ backgroundColor: categoryColor(category) }}
+                  initial={{ width: 0 }}
+                  animate={{ width: `${percentage}%` }}
+                  transition={{ delay: 0.1 * i + 0.2 }}
+                />
+              </div>
+            </motion.li>
+          ))}
+        </ul>
+      </CardContent>
+    </Card>
+  );
+}

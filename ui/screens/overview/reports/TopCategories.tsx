@@ -1,0 +1,45 @@
+import { motion } from "motion/react";
+import { Card, CardContent } from "../../../components";
+import { categoryColor, categoryTint, formatCurrency, type CategorySales } from "../../../model";
+import { CardHeading } from "./CardHeading";
+
+export function TopCategories({ rows }: { rows: CategorySales[] }) {
+  return (
+    <Card>
+      <CardHeading glyph="package">Top Selling Categories</CardHeading>
+      <CardContent>
+        <ul className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-4">
+          {rows.map(({ category, sales, revenue }, i) => (
+            <motion.li
+              key={category}
+              data-top={category}
+              className="rounded-lg border border-border bg-bg-tertiary p-4"
+              initial={{ opacity: 0, y: 20 }}
+              animate={{ opacity: 1, y: 0 }}
+              transition={{ delay: 0.1 * i }}
+            >
+              <div className="mb-3 flex items-center gap-3">
+                <div
+                  className="flex size-10 items-center justify-center rounded-lg"
+                  style={{ backgroundColor: categoryTint(category) }}
+                >
+                  <span className="text-lg font-bold" style={{ color: categoryColor(category) }}>
+                    #{i + 1}
+                  </span>
+                </div>
+                <div>
+                  <p className="font-medium text-text-primary">{category}</p>
+                  <p className="text-sm text-text-muted">{sales} pallets sold</p>
+                </div>
+              </div>
+              <div className="border-t border-border pt-3">
+                <p className="text-2xl font-bold text-zv-yellow">{formatCurrency(revenue)}</p>
+                <p className="text-xs text-text-muted">Total Revenue</p>
+              </div>
+            </motion.li>
+          ))}
+        </ul>
+      </CardContent>
+    </Card>
+  );
+}

@@ -1,0 +1,37 @@
+import type { CategoryValue, MonthlySales, ValueReport } from "../../../model";
+
+/** Nearest whole number, halves rounded up (82.5 gives 83). */
+export function roundHalfUp(value: number): number {
+  // Math.round takes halves towards +∞; floor(x + 0.5) would misround 0.49999999999999994.
+  return Math.round(value);
+}
+
+/** Each month's column height in % of the chart area, relative to the best month; not rounded. */
+export function columnHeights(series: readonly MonthlySales[]): number[] {
+  const largest = Math.max(...series.map((month) => month.sales));
+  return series.map((month) => (largest > 0 ? (month.sales / largest) * 100 : 0));
+}
+
+export function rowProfit(row: CategoryValue): number {
+  return row.estimated - row.cost;
+}
+
+/**
+ * Profit over cost in whole per cent, or null where the row has no cost to measure it against.
+ * Multiplying before dividing keeps an exact half exact, so it rounds up.
+ */
+export function rowMargin(row: CategoryValue): number | null {
+  if (row.cost === 0) return null;
+  return roundHalfUp((rowProfit(row) * 100) / row.cost);
+}
+
+/** Profit over the whole cost basis in whole per cent; a cost basis of 0 counts as 1. */
+export function overallMargin(report: ValueReport): number {
+  const divisor = report.totalInventoryValue === 0 ? 1 : report.totalInventoryValue;
+  return roundHalfUp((report.potentialProfit * 100) / divisor);
+}
+
+/** A margin as the table shows it; a row without cost has no margin to show. */
+export function marginText(margin: number | null): string {
+  return margin === null ? "—" : `${margin}%`;
+}

@@ -1,0 +1,58 @@
+import { describe, expect, it } from "vitest";
+import { defaultSettings } from "./defaults";
+import { initialSettingsState, reduceSettings, saveLabel, type SettingsAction, type SettingsState } from "./state";
+
+const loaded: SettingsState = reduceSettings(initialSettingsState, {
+  type: "settingsLoaded",
+  // Frozen: a reducer that edited the held settings in place would throw.
+  settings: Object.freeze({ ...defaultSettings }),
+});
+const run = (state: SettingsState, ...actions: SettingsAction[]) => actions.reduce(reduceSettings, state);
+
+describe("settings", () => {
+  it("load the defaults", () => {
+    expect(loaded.settings).toEqual({
+      theme: "dark",
+      defaultCategory: "MIXED",
+      autoCompleteThreshold: 50,
+      showNotifications: true,
+      currency: "USD",
+    });
+  });
+
+  it.each<[SettingsAction & { type: "settingChanged" }]>([
+    [{ type: "settingChanged", field: "theme", value: "light" }],
+    [{ type: "settingChanged", field: "defaultCategory", value: "TABLETS" }],
+    [{ type: "settingChanged", field: "autoCompleteThreshold", value: 85 }],
+    [{ type: "settingChanged", field: "showNotifications", value: false }],
+    [{ type: "settingChanged", field: "currency", value: "EUR" }],
+  ])("%o changes that field alone", (change) => {
+    const changed = reduceSettings(loaded, change);
+    expect(changed.settings).toEqual({ ...defaultSettings, [change.field]: change.value });
+  });
+
+  it("ignore edits and saves while none are held", () => {
+    expect(
+      run(initialSettingsState, { type: "settingChanged", field: "theme", value: "light" }, { type: "savePressed" }),
+    ).toEqual(initialSettingsState);
+  });
+});
+
+describe("save label", () => {
+  it.each<[string, SettingsAction[], string, boolean]>([
+    ["idle", [], "Save Changes", false],
+    ["pressed", [{ type: "savePressed" }], "Saving...", true],
+    ["finished", [{ type: "savePressed" }, { type: "saveFinished" }], "Saved!", false],
+    ["pressed again while confirmed", [{ type: "savePressed" }, { type: "saveFinished" }, { type: "savePressed" }], "Saved!", true],
+    [
+      "confirmation over",
+      [{ type: "savePressed" }, { type: "saveFinished" }, { type: "confirmationEnded" }],
+      "Save Changes",
+      false,
+    ],
+  ])("%s reads %j (saving: %s)", (_, actions, label, saving) => {
+    const state = run(loaded, ...actions);
+    expect(saveLabel(state)).toBe(label);
+    expect(state.saving).toBe(saving);
+  });
+});
