@@ -3,7 +3,10 @@ import { Button, Field, Glyph, Input, Modal, ModalFooter } from "../../component
 import { newTimestamp } from "../../model";
 import type { SalesAction, SalesState } from "./state";
 
-type Props = { state: Pick<SalesState, "markShippedOpen" | "saleBeingShipped" | "trackingNumber">; dispatch: Dispatch<SalesAction> };
+type Props = {
+  state: Pick<SalesState, "markShippedOpen" | "saleBeingShipped" | "trackingNumber">;
+  dispatch: Dispatch<SalesAction>;
+};
 
 export function MarkShippedDialog({ state, dispatch }: Props) {
   const close = () => dispatch({ type: "dialogClosed", dialog: "markShipped" });

@@ -88,6 +88,13 @@ describe("visible sales", () => {
     expect(visibleSales(state).map((sale) => sale.id)).toEqual(ids);
   });
 
+  it("matches the customer's name but not the company", () => {
+    const [sale] = salesSamples().sales;
+    const sales = [{ ...sale, customer: { ...sale.customer!, name: "Nora Quint", company: "Quint Trading" } }];
+    const find = (search: string) => visibleSales({ sales, search, activeTab: "all" }).length;
+    expect([find("nora"), find("trading")]).toEqual([1, 0]);
+  });
+
   it("keeps list order with the newest sale first", () => {
     expect(visibleSales(run(...recordTvLot)).map((sale) => sale.id)).toEqual(["3", "1", "2"]);
   });

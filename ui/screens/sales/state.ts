@@ -143,10 +143,12 @@ function addCustomer(state: SalesState, at: string): SalesState {
 
 function markShipped(state: SalesState, at: string): SalesState {
   const shipping = state.saleBeingShipped;
-  const cleared = { ...state, markShippedOpen: false, saleBeingShipped: undefined, trackingNumber: "" };
   if (!shipping) return { ...state, markShippedOpen: false };
   return {
-    ...cleared,
+    ...state,
+    markShippedOpen: false,
+    saleBeingShipped: undefined,
+    trackingNumber: "",
     sales: replaceSale(state.sales, shipping.id, (sale) => ({
       ...sale,
       shippedAt: at,
