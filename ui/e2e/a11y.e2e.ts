@@ -11,7 +11,6 @@ const untitled = new Set<string>([
   "/pallets",
   "/build",
   "/items",
-  "/sales",
   "/reports",
   "/settings",
 ]);

@@ -1,3 +1,4 @@
+import { expectNoAxeViolations } from "./axe";
 import { expect, test } from "./fixtures";
 import { SalesScreen } from "./pages/sales";
 
@@ -5,7 +6,7 @@ test.describe("sales", () => {
   let sales: SalesScreen;
   test.beforeEach(async ({ page }) => {
     sales = new SalesScreen(page);
-    await sales.open();
+    await sales.openSales();
   });
 
   test("shows the sample figures, rows and customers; search and tabs filter only the table", async ({ page }) => {
@@ -133,10 +134,20 @@ test.describe("sales", () => {
     await expect(add.dialog).toHaveCount(0);
     await expect(form.dialog).toBeVisible();
 
-    await form.addCustomer.click();
+    // The keyboard stays in the top dialog, and its Cancel hands the focus back to the plus beneath.
+    await form.addCustomer.press("Enter");
+    await expect(add.name).toBeFocused();
+    for (let step = 0; step < 8; step += 1) {
+      await page.keyboard.press("Tab");
+      await expect(add.dialog.locator(":focus")).toHaveCount(1);
+    }
+    await add.cancel.click();
+    await expect(form.addCustomer).toBeFocused();
+
+    await form.addCustomer.press("Enter");
     await expect(add.email).toHaveAttribute("placeholder", /\.example$/);
     await expect(add.submit).toBeDisabled();
-    await add.name.fill("Nora Quint");
+    await page.keyboard.type("Nora Quint");
     await add.company.fill("Quint Trading");
     await add.submit.click();
     await expect(add.dialog).toHaveCount(0);
@@ -160,5 +171,25 @@ test.describe("sales", () => {
     await page.locator('aside nav a[href="/sales"]').click();
     await expect(sales.rows).toHaveCount(2);
     await expect(sales.figure("Total Revenue")).toHaveText("$8,300.00");
+  });
+
+  test("has no axe violations with each dialog open and with two stacked", async ({ page }) => {
+    test.slow();
+    await sales.row("Gaming Lot #008").getByRole("button", { name: "Mark as Shipped" }).click();
+    await expect(sales.markShipped.tracking).toBeFocused();
+    await expectNoAxeViolations(page);
+    await sales.markShipped.cancel.click();
+
+    await sales.button("Add Customer").click();
+    await expect(sales.addCustomer.name).toBeFocused();
+    await expectNoAxeViolations(page);
+    await sales.addCustomer.cancel.click();
+
+    await sales.button("Record Sale").click();
+    await expect(sales.recordSale.pallet).toBeFocused();
+    await expectNoAxeViolations(page);
+    await sales.recordSale.addCustomer.click();
+    await expect(sales.addCustomer.name).toBeFocused();
+    await expectNoAxeViolations(page);
   });
 });

@@ -1,20 +1,15 @@
-import type { Locator, Page } from "@playwright/test";
+import type { Locator } from "@playwright/test";
+import { ShellPage } from "./shell";
 
 /** The Sales screen and its dialogs, found as a user finds them: by names and roles. */
-export class SalesScreen {
-  constructor(
-    readonly page: Page,
-    readonly appUrl: string = process.env.ZV_APP_URL ?? "",
-  ) {}
-
+export class SalesScreen extends ShellPage {
   /** Opens /sales and waits until the sample data has loaded. */
-  async open(): Promise<void> {
-    await this.page.goto(`${this.appUrl}/sales`);
-    await this.page.getByRole("status", { name: "Loading" }).waitFor({ state: "detached" });
+  async openSales(): Promise<void> {
+    await this.open("/sales");
   }
 
   button(name: string): Locator {
-    return this.page.getByRole("main").getByRole("button", { name, exact: true });
+    return this.main.getByRole("button", { name, exact: true });
   }
 
   /** The value under a summary card's label. */
