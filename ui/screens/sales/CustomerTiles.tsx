@@ -26,7 +26,7 @@ export function CustomerTiles({ customers }: { customers: readonly Customer[] })
   return (
     <Card>
       <CardHeader>
-        <CardTitle className="flex items-center gap-2">
+        <CardTitle aria-level={2} className="flex items-center gap-2">
           <Glyph name="users" className="size-5 text-zv-yellow" />
           Customers
         </CardTitle>

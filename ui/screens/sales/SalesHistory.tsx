@@ -21,7 +21,7 @@ export function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; disp
   return (
     <Card>
       <CardHeader>
-        <CardTitle className="flex items-center gap-2">
+        <CardTitle aria-level={2} className="flex items-center gap-2">
           <Glyph name="dollar-sign" className="size-5 text-zv-yellow" />
           Sales History
         </CardTitle>
