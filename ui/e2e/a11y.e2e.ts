@@ -10,7 +10,6 @@ const untitled = new Set<string>([
   "/pallets",
   "/build",
   "/items",
-  "/sales",
 ]);
 const sweepOptions = (path: string) => ({ disableRules: untitled.has(path) ? ["page-has-heading-one"] : [] });
 

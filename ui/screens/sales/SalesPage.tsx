@@ -1,3 +1,59 @@
+import { useReducer } from "react";
+import { AnimatedTabs, Button, Glyph, LoadingSpinner, PageHeader, SearchField } from "../../components";
+import { useSampleLoad } from "../../lib";
+import { AddCustomerDialog } from "./AddCustomerDialog";
+import { CustomerTiles } from "./CustomerTiles";
+import { MarkShippedDialog } from "./MarkShippedDialog";
+import { RecordSaleDialog } from "./RecordSaleDialog";
+import { SalesFigures } from "./SalesFigures";
+import { SalesHistory } from "./SalesHistory";
+import { salesSamples } from "./samples";
+import { initialSalesState, reduce, salesFigures, salesTabs, visibleSales, type SalesTab } from "./state";
+
 export function SalesPage() {
-  return <div />;
+  const [state, dispatch] = useReducer(reduce, initialSalesState);
+  const loading = useSampleLoad(() => dispatch({ type: "loaded", ...salesSamples() }));
+
+  if (loading) return <LoadingSpinner />;
+
+  return (
+    <div className="flex flex-col gap-6">
+      <PageHeader
+        title="Sales"
+        description="Manage sold pallets and customers"
+        actions={
+          <div className="flex gap-2">
+            <Button variant="secondary" onClick={() => dispatch({ type: "dialogOpened", dialog: "addCustomer" })}>
+              <Glyph name="users" className="size-4" />
+              Add Customer
+            </Button>
+            <Button onClick={() => dispatch({ type: "dialogOpened", dialog: "recordSale" })}>
+              <Glyph name="plus" className="size-4" />
+              Record Sale
+            </Button>
+          </div>
+        }
+      />
+      <SalesFigures figures={salesFigures(state.sales)} />
+      <AnimatedTabs
+        tabs={salesTabs(state.sales)}
+        activeTab={state.activeTab}
+        setActiveTab={(tab) => dispatch({ type: "tabChosen", tab: tab as SalesTab })}
+        containerClassName="mb-4"
+      />
+      <div className="flex flex-col gap-4 md:flex-row">
+        <SearchField
+          placeholder="Search by pallet or customer..."
+          aria-label="Search by pallet or customer"
+          value={state.search}
+          onChange={(event) => dispatch({ type: "searchChanged", text: event.target.value })}
+        />
+      </div>
+      <SalesHistory sales={visibleSales(state)} dispatch={dispatch} />
+      <CustomerTiles customers={state.customers} />
+      <MarkShippedDialog state={state} dispatch={dispatch} />
+      <RecordSaleDialog state={state} dispatch={dispatch} />
+      <AddCustomerDialog state={state} dispatch={dispatch} />
+    </div>
+  );
 }

@@ -1,0 +1,195 @@
+import { expectNoAxeViolations } from "./axe";
+import { expect, test } from "./fixtures";
+import { SalesScreen } from "./pages/sales";
+
+test.describe("sales", () => {
+  let sales: SalesScreen;
+  test.beforeEach(async ({ page }) => {
+    sales = new SalesScreen(page);
+    await sales.openSales();
+  });
+
+  test("shows the sample figures, rows and customers; search and tabs filter only the table", async ({ page }) => {
+    await expect(sales.tabs).toHaveText(["All Sales", "Pending (0)", "Awaiting Shipment (1)", "Shipped (1)"]);
+    await expect(sales.rows).toHaveCount(2);
+    await expect(sales.rows.nth(0)).toContainText("Gaming Lot #008");
+    await expect(sales.rows.nth(0)).toContainText("18 items");
+    await expect(sales.rows.nth(0)).toContainText("+$1,300.00 profit");
+    await expect(sales.rows.nth(0)).toContainText("Ready to Ship");
+    await expect(sales.rows.nth(1)).toContainText("PRO123456789");
+    await expect(sales.rows.nth(1).getByRole("button")).toHaveCount(0);
+    await expect(sales.customerTiles).toHaveCount(3);
+
+    await sales.search.fill("Resellers");
+    await expect(sales.rows).toHaveCount(1);
+    await expect(sales.rows.first()).toContainText("Laptop Bundle #022");
+    await sales.search.fill("wire transfer");
+    await expect(page.getByText("No sales recorded yet")).toBeVisible();
+    await expect(sales.figure("Total Revenue")).toHaveText("$8,300.00");
+    await expect(sales.customerTiles).toHaveCount(3);
+
+    await sales.search.fill("");
+    await sales.tabs.filter({ hasText: "Shipped" }).click();
+    await expect(sales.rows).toHaveCount(1);
+    await sales.tabs.filter({ hasText: "Pending" }).click();
+    await sales.button("Record your first sale").click();
+    await expect(sales.recordSale.dialog).toBeVisible();
+  });
+
+  test("the eye button and the pallet name lead to the pallet", async ({ page }) => {
+    const row = sales.row("Gaming Lot #008");
+    await expect(row.getByRole("link", { name: "Gaming Lot #008" })).toHaveAttribute("href", "/pallets/3");
+    const view = row.getByRole("link", { name: "View Pallet" });
+    await expect(view).toHaveAttribute("title", "View Pallet");
+    await view.click();
+    await expect(page).toHaveURL(/\/pallets\/3$/);
+  });
+
+  test("records a sale end to end", async () => {
+    await sales.button("Record Sale").click();
+    const form = sales.recordSale;
+    await expect(form.pallet.locator("option")).toHaveText([
+      "Select a pallet",
+      "TV Lot #003 ($7,500.00)",
+      "Premium Phones #015 ($4,500.00)",
+    ]);
+    await expect(form.price).toHaveValue("");
+    await form.pallet.selectOption({ label: "TV Lot #003 ($7,500.00)" });
+    await expect(form.price).toHaveValue("7500");
+    await form.pallet.selectOption({ label: "Premium Phones #015 ($4,500.00)" });
+    await expect(form.price).toHaveValue("3800");
+    await expect(form.submit).toBeDisabled();
+    await form.customer.selectOption({ label: "Jordan Vale" });
+    await form.price.fill("");
+    await expect(form.submit).toBeDisabled();
+    await form.price.fill("3900.5");
+    await form.paymentMethod.fill("Check");
+    await expect(form.submit).toBeEnabled();
+    await form.submit.click();
+    await expect(form.dialog).toHaveCount(0);
+
+    const row = sales.rows.first();
+    await expect(row).toContainText("Premium Phones #015");
+    await expect(row).toContainText("$3,900.50");
+    await expect(row).toContainText("+$1,700.50 profit");
+    await expect(row).toContainText("PENDING");
+    await expect(row).toContainText("Check");
+    await expect(row.getByRole("button", { name: "Mark as Paid" })).toHaveAttribute("title", "Mark as Paid");
+    await expect(sales.tabs.nth(1)).toHaveText("Pending (1)");
+    await expect(sales.figure("Total Revenue")).toHaveText("$12,200.50");
+    await expect(sales.figure("Profit")).toHaveText("$5,000.50");
+    await expect(sales.figure("Pending Payment")).toHaveText("1");
+    await expect(sales.customerTiles.nth(2)).toContainText("$3,200.00");
+
+    await sales.button("Record Sale").click();
+    await expect(form.pallet.locator("option")).toHaveText(["Select a pallet", "TV Lot #003 ($7,500.00)"]);
+    await expect(form.customer).toHaveValue("");
+    await expect(form.paymentMethod).toHaveValue("");
+  });
+
+  test("a sale is marked paid, then shipped; the tracking text outlives Cancel", async () => {
+    await sales.recordSaleOf("TV Lot #003 ($7,500.00)", "Jordan Vale");
+    const tvLot = sales.row("TV Lot #003");
+    await tvLot.getByRole("button", { name: "Mark as Paid" }).click();
+    await expect(tvLot).toContainText("PAID");
+    await expect(tvLot).toContainText("Ready to Ship");
+    await expect(sales.tabs).toHaveText(["All Sales", "Pending (0)", "Awaiting Shipment (2)", "Shipped (1)"]);
+
+    const ship = sales.markShipped;
+    await sales.row("Gaming Lot #008").getByRole("button", { name: "Mark as Shipped" }).click();
+    await ship.tracking.fill("TRK-42");
+    await ship.cancel.click();
+    await expect(ship.dialog).toHaveCount(0);
+    await tvLot.getByRole("button", { name: "Mark as Shipped" }).click();
+    await expect(ship.dialog).toContainText("Mark TV Lot #003 as shipped to Jordan Vale?");
+    await expect(ship.tracking).toHaveValue("TRK-42");
+    await ship.submit.click();
+    await expect(ship.dialog).toHaveCount(0);
+    await expect(tvLot).toContainText("Shipped");
+    await expect(tvLot).toContainText("TRK-42");
+    await expect(tvLot.getByRole("button")).toHaveCount(0);
+
+    const gaming = sales.row("Gaming Lot #008");
+    await gaming.getByRole("button", { name: "Mark as Shipped" }).click();
+    await expect(ship.tracking).toHaveValue("");
+    await ship.submit.click();
+    await expect(gaming.getByText("Shipped", { exact: true })).toBeVisible();
+    await expect(gaming.locator(".font-mono")).toHaveCount(0);
+    await expect(sales.tabs).toHaveText(["All Sales", "Pending (0)", "Awaiting Shipment (0)", "Shipped (3)"]);
+    await expect(sales.figure("Total Revenue")).toHaveText("$15,800.00");
+  });
+
+  test("a customer added from inside the Record Sale dialog becomes its chosen customer", async ({ page }) => {
+    await sales.button("Record Sale").click();
+    const form = sales.recordSale;
+    await form.pallet.selectOption({ label: "TV Lot #003 ($7,500.00)" });
+    await form.shippingMethod.fill("Pickup");
+
+    await form.addCustomer.click();
+    const add = sales.addCustomer;
+    await expect(add.dialog).toBeVisible();
+    await expect(page.getByRole("dialog")).toHaveCount(2);
+    // A click on the top backdrop closes only the top dialog.
+    await page.mouse.click(10, 10);
+    await expect(add.dialog).toHaveCount(0);
+    await expect(form.dialog).toBeVisible();
+
+    // The keyboard stays in the top dialog, and its Cancel hands the focus back to the plus beneath.
+    await form.addCustomer.press("Enter");
+    await expect(add.name).toBeFocused();
+    for (let step = 0; step < 8; step += 1) {
+      await page.keyboard.press("Tab");
+      await expect(add.dialog.locator(":focus")).toHaveCount(1);
+    }
+    await add.cancel.click();
+    await expect(form.addCustomer).toBeFocused();
+
+    await form.addCustomer.press("Enter");
+    await expect(add.email).toHaveAttribute("placeholder", /\.example$/);
+    await expect(add.submit).toBeDisabled();
+    await page.keyboard.type("Nora Quint");
+    await add.company.fill("Quint Trading");
+    await add.submit.click();
+    await expect(add.dialog).toHaveCount(0);
+
+    await expect(form.customer).toHaveValue("4");
+    await expect(form.customer.locator("option:checked")).toHaveText("Nora Quint");
+    await expect(form.pallet).toHaveValue("5");
+    await expect(form.price).toHaveValue("7500");
+    await expect(form.shippingMethod).toHaveValue("Pickup");
+    await form.submit.click();
+    await expect(sales.rows.first()).toContainText("Nora Quint");
+    await expect(sales.customerTiles.last()).toContainText("Nora Quint");
+    await expect(sales.customerTiles.last()).toContainText("Quint Trading");
+    await expect(sales.customerTiles.last()).toContainText("$0.00");
+  });
+
+  test("leaving the screen discards every change", async ({ page }) => {
+    await sales.recordSaleOf("TV Lot #003 ($7,500.00)", "Jordan Vale");
+    await expect(sales.rows).toHaveCount(3);
+    await page.locator('aside nav a[href="/"]').click();
+    await page.locator('aside nav a[href="/sales"]').click();
+    await expect(sales.rows).toHaveCount(2);
+    await expect(sales.figure("Total Revenue")).toHaveText("$8,300.00");
+  });
+
+  test("has no axe violations with each dialog open and with two stacked", async ({ page }) => {
+    test.slow();
+    await sales.row("Gaming Lot #008").getByRole("button", { name: "Mark as Shipped" }).click();
+    await expect(sales.markShipped.tracking).toBeFocused();
+    await expectNoAxeViolations(page);
+    await sales.markShipped.cancel.click();
+
+    await sales.button("Add Customer").click();
+    await expect(sales.addCustomer.name).toBeFocused();
+    await expectNoAxeViolations(page);
+    await sales.addCustomer.cancel.click();
+
+    await sales.button("Record Sale").click();
+    await expect(sales.recordSale.pallet).toBeFocused();
+    await expectNoAxeViolations(page);
+    await sales.recordSale.addCustomer.click();
+    await expect(sales.addCustomer.name).toBeFocused();
+    await expectNoAxeViolations(page);
+  });
+});

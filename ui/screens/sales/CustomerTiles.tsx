@@ -1,0 +1,43 @@
+import { Card, CardContent, CardHeader, CardTitle, Glyph } from "../../components";
+import { formatCurrency, type Customer } from "../../model";
+
+function CustomerTile({ customer }: { customer: Customer }) {
+  return (
+    <li className="rounded-lg border border-border bg-bg-tertiary p-4" data-customer-id={customer.id}>
+      <div className="flex items-center gap-3">
+        <span className="rounded-full bg-zv-yellow/10 p-3">
+          <Glyph name="user" className="size-5 text-zv-yellow" />
+        </span>
+        <div className="min-w-0">
+          <p className="truncate font-medium text-text-primary">{customer.name}</p>
+          {customer.company && <p className="truncate text-sm text-text-muted">{customer.company}</p>}
+        </div>
+      </div>
+      <div className="mt-3 flex justify-between border-t border-border pt-3 text-sm">
+        <span className="text-text-secondary">Total Purchases</span>
+        <span className="font-medium text-zv-yellow">{formatCurrency(customer.totalPurchases)}</span>
+      </div>
+    </li>
+  );
+}
+
+/** Every customer with their purchases; search and tabs leave this panel alone. */
+export function CustomerTiles({ customers }: { customers: readonly Customer[] }) {
+  return (
+    <Card>
+      <CardHeader>
+        <CardTitle aria-level={2} className="flex items-center gap-2">
+          <Glyph name="users" className="size-5 text-zv-yellow" />
+          Customers
+        </CardTitle>
+      </CardHeader>
+      <CardContent>
+        <ul aria-label="Customers" className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-3">
+          {customers.map((customer) => (
+            <CustomerTile key={customer.id} customer={customer} />
+          ))}
+        </ul>
+      </CardContent>
+    </Card>
+  );
+}

@@ -1,0 +1,40 @@
+import type { Dispatch } from "react";
+import { Button, Field, Glyph, Input, Modal, ModalFooter } from "../../components";
+import { newTimestamp } from "../../model";
+import type { SalesAction, SalesState } from "./state";
+
+type Props = {
+  state: Pick<SalesState, "markShippedOpen" | "saleBeingShipped" | "trackingNumber">;
+  dispatch: Dispatch<SalesAction>;
+};
+
+export function MarkShippedDialog({ state, dispatch }: Props) {
+  const close = () => dispatch({ type: "dialogClosed", dialog: "markShipped" });
+  const sale = state.saleBeingShipped;
+  return (
+    <Modal isOpen={state.markShippedOpen} onClose={close} title="Mark as Shipped">
+      <div className="flex flex-col gap-4">
+        <p className="text-text-secondary">
+          Mark <span className="font-medium text-text-primary">{sale?.pallet?.name}</span> as shipped to{" "}
+          <span className="font-medium text-text-primary">{sale?.customer?.name}</span>?
+        </p>
+        <Field label="Tracking Number (optional)">
+          <Input
+            placeholder="Enter tracking number"
+            value={state.trackingNumber}
+            onChange={(event) => dispatch({ type: "trackingTyped", text: event.target.value })}
+          />
+        </Field>
+      </div>
+      <ModalFooter>
+        <Button variant="ghost" onClick={close}>
+          Cancel
+        </Button>
+        <Button onClick={() => dispatch({ type: "markedShipped", at: newTimestamp() })}>
+          <Glyph name="truck" className="size-4" />
+          Mark Shipped
+        </Button>
+      </ModalFooter>
+    </Modal>
+  );
+}

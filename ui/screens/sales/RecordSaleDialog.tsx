@@ -1,0 +1,88 @@
+import type { Dispatch } from "react";
+import { Button, Field, Glyph, Input, Modal, ModalFooter, Select, Textarea } from "../../components";
+import { newTimestamp } from "../../model";
+import {
+  canRecordSale,
+  customerOptions,
+  palletOptions,
+  priceFieldText,
+  type SaleTextField,
+  type SalesAction,
+  type SalesState,
+} from "./state";
+
+type Props = {
+  state: Pick<SalesState, "recordSaleOpen" | "saleForm" | "availablePallets" | "customers">;
+  dispatch: Dispatch<SalesAction>;
+};
+
+export function RecordSaleDialog({ state, dispatch }: Props) {
+  const form = state.saleForm;
+  const close = () => dispatch({ type: "dialogClosed", dialog: "recordSale" });
+  const typed = (field: SaleTextField) => (event: { target: { value: string } }) =>
+    dispatch({ type: "saleFieldTyped", field, text: event.target.value });
+
+  return (
+    <Modal isOpen={state.recordSaleOpen} onClose={close} title="Record Sale">
+      <div className="flex flex-col gap-4">
+        <Field label="Pallet">
+          <Select
+            options={palletOptions(state.availablePallets)}
+            value={form.palletId}
+            onChange={(event) => dispatch({ type: "palletChosen", palletId: event.target.value })}
+          />
+        </Field>
+        <div className="flex gap-4">
+          <Field label="Customer" className="flex-1">
+            <Select
+              options={customerOptions(state.customers)}
+              value={form.customerId}
+              onChange={(event) => dispatch({ type: "customerChosen", customerId: event.target.value })}
+            />
+          </Field>
+          <Button
+            variant="outline"
+            className="mt-7"
+            aria-label="Add customer"
+            title="Add customer"
+            onClick={() => dispatch({ type: "dialogOpened", dialog: "addCustomer" })}
+          >
+            <Glyph name="plus" className="size-4" />
+          </Button>
+        </div>
+        <Field label="Sale Price">
+          <Input
+            type="number"
+            step="any"
+            value={priceFieldText(form.salePrice)}
+            onChange={(event) => dispatch({ type: "priceTyped", text: event.target.value })}
+          />
+        </Field>
+        <div className="grid grid-cols-2 gap-4">
+          <Field label="Payment Method">
+            <Input placeholder="e.g., Wire Transfer, ACH" value={form.paymentMethod} onChange={typed("paymentMethod")} />
+          </Field>
+          <Field label="Shipping Method">
+            <Input placeholder="e.g., Freight, Pickup" value={form.shippingMethod} onChange={typed("shippingMethod")} />
+          </Field>
+        </div>
+        <Field label="Notes (optional)">
+          <Textarea
+            rows={2}
+            placeholder="Any additional notes about this sale"
+            value={form.notes}
+            onChange={typed("notes")}
+          />
+        </Field>
+      </div>
+      <ModalFooter>
+        <Button variant="ghost" onClick={close}>
+          Cancel
+        </Button>
+        <Button disabled={!canRecordSale(form)} onClick={() => dispatch({ type: "saleRecorded", at: newTimestamp() })}>
+          Record Sale
+        </Button>
+      </ModalFooter>
+    </Modal>
+  );
+}

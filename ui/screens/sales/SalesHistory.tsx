@@ -1,0 +1,65 @@
+import type { Dispatch } from "react";
+import {
+  Button,
+  Card,
+  CardContent,
+  CardHeader,
+  CardTitle,
+  EmptyState,
+  Glyph,
+  Table,
+  TableBody,
+  TableHead,
+  TableHeader,
+  TableRow,
+} from "../../components";
+import type { Sale } from "../../model";
+import { SaleRow } from "./SaleRow";
+import type { SalesAction } from "./state";
+
+export function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
+  return (
+    <Card>
+      <CardHeader>
+        <CardTitle aria-level={2} className="flex items-center gap-2">
+          <Glyph name="dollar-sign" className="size-5 text-zv-yellow" />
+          Sales History
+        </CardTitle>
+      </CardHeader>
+      <CardContent>
+        {sales.length === 0 ? (
+          <EmptyState
+            glyph="dollar-sign"
+            title="No sales recorded yet"
+            action={
+              <Button variant="outline" onClick={() => dispatch({ type: "dialogOpened", dialog: "recordSale" })}>
+                Record your first sale
+              </Button>
+            }
+          />
+        ) : (
+          <Table>
+            <TableHeader>
+              <TableRow>
+                <TableHead>Pallet</TableHead>
+                <TableHead>Customer</TableHead>
+                <TableHead className="text-right">Sale Price</TableHead>
+                <TableHead>Payment</TableHead>
+                <TableHead>Shipping</TableHead>
+                <TableHead>Date</TableHead>
+                <TableHead>
+                  <span className="sr-only">Actions</span>
+                </TableHead>
+              </TableRow>
+            </TableHeader>
+            <TableBody>
+              {sales.map((sale) => (
+                <SaleRow key={sale.id} sale={sale} dispatch={dispatch} />
+              ))}
+            </TableBody>
+          </Table>
+        )}
+      </CardContent>
+    </Card>
+  );
+}

@@ -1,0 +1,55 @@
+import { within } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
+import { renderScreen, withFakeTimersAndQuietConsole } from "../../testing";
+
+describe("Sales flow", () => {
+  withFakeTimersAndQuietConsole();
+
+  it("records a sale to a customer added on the way, then marks it paid and shipped", async () => {
+    const { screen, user, advance } = renderScreen("/sales");
+    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    await advance(500);
+    const main = within(screen.getByRole("main"));
+    expect(screen.getAllByRole("tab").map((tab) => tab.textContent)).toEqual([
+      "All Sales",
+      "Pending (0)",
+      "Awaiting Shipment (1)",
+      "Shipped (1)",
+    ]);
+
+    await user.click(main.getByRole("button", { name: "Record Sale" }));
+    const record = within(screen.getByRole("dialog", { name: "Record Sale" }));
+    await user.selectOptions(record.getByRole("combobox", { name: "Pallet" }), "5");
+    await user.click(record.getByRole("button", { name: "Add customer" }));
+    const add = within(screen.getByRole("dialog", { name: "Add Customer" }));
+    await user.type(add.getByRole("textbox", { name: "Name" }), "Nora Quint");
+    await user.click(add.getByRole("button", { name: "Add Customer" }));
+    await advance(1000);
+
+    expect(screen.queryByRole("dialog", { name: "Add Customer" })).toBeNull();
+    expect(record.getByRole("combobox", { name: "Customer" })).toHaveProperty("value", "4");
+    expect(record.getByRole("spinbutton", { name: "Sale Price" })).toHaveProperty("value", "7500");
+    await user.click(record.getByRole("button", { name: "Record Sale" }));
+    await advance(1000);
+
+    const row = () => within(screen.getAllByRole("row")[1]);
+    expect(row().getByText("TV Lot #003")).toBeTruthy();
+    expect(row().getByText("Nora Quint")).toBeTruthy();
+    await user.click(row().getByRole("button", { name: "Mark as Paid" }));
+    await user.click(row().getByRole("button", { name: "Mark as Shipped" }));
+    const ship = within(screen.getByRole("dialog", { name: "Mark as Shipped" }));
+    expect(ship.getByText(/as shipped to/).textContent).toBe("Mark TV Lot #003 as shipped to Nora Quint?");
+    await user.type(ship.getByRole("textbox", { name: "Tracking Number (optional)" }), "TRK-7");
+    await user.click(ship.getByRole("button", { name: "Mark Shipped" }));
+    await advance(1000);
+
+    expect(row().getByText("TRK-7")).toBeTruthy();
+    expect(row().queryAllByRole("button")).toEqual([]);
+    expect(screen.getAllByRole("tab").map((tab) => tab.textContent)).toEqual([
+      "All Sales",
+      "Pending (0)",
+      "Awaiting Shipment (1)",
+      "Shipped (2)",
+    ]);
+  }, 60_000);
+});

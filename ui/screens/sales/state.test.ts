@@ -1,0 +1,325 @@
+import { describe, expect, it } from "vitest";
+import type { Pallet } from "../../model";
+import { salesSamples } from "./samples";
+import {
+  canAddCustomer,
+  canRecordSale,
+  emptySaleForm,
+  initialSalesState,
+  palletOptions,
+  parsePrice,
+  priceFieldText,
+  reduce,
+  salesFigures,
+  salesTabs,
+  suggestedPrice,
+  visibleSales,
+  type SalesAction,
+  type SalesState,
+} from "./state";
+
+const NOW = "2026-02-10T12:00:00.000Z";
+
+function run(...actions: SalesAction[]): SalesState {
+  return actions.reduce(reduce, reduce(initialSalesState, { type: "loaded", ...salesSamples() }));
+}
+
+const recordTvLot: SalesAction[] = [
+  { type: "dialogOpened", dialog: "recordSale" },
+  { type: "palletChosen", palletId: "5" },
+  { type: "customerChosen", customerId: "3" },
+  { type: "saleRecorded", at: NOW },
+];
+
+describe("figures and tabs", () => {
+  it.each([
+    { after: "loading", actions: [], figures: [8300, 3300, 2, 0, 1, 1] },
+    { after: "recording TV Lot at 7500", actions: recordTvLot, figures: [15800, 6600, 3, 1, 1, 1] },
+    {
+      after: "marking it paid",
+      actions: [...recordTvLot, { type: "markedPaid", saleId: "3" }],
+      figures: [15800, 6600, 3, 0, 2, 1],
+    },
+    {
+      after: "shipping sale 1",
+      actions: [
+        ...recordTvLot,
+        { type: "markedPaid", saleId: "3" },
+        { type: "shipRequested", saleId: "1" },
+        { type: "markedShipped", at: NOW },
+      ],
+      figures: [15800, 6600, 3, 0, 1, 2],
+    },
+  ] satisfies { after: string; actions: SalesAction[]; figures: number[] }[])(
+    "after $after",
+    ({ actions, figures: [revenue, profit, count, pending, awaiting, shipped] }) => {
+      const state = run(...actions);
+      expect(salesFigures(state.sales)).toEqual({ revenue, profit, count, pending, awaiting, shipped });
+      expect(salesTabs(state.sales)).toEqual([
+        { title: "All Sales", value: "all" },
+        { title: `Pending (${pending})`, value: "pending" },
+        { title: `Awaiting Shipment (${awaiting})`, value: "awaiting" },
+        { title: `Shipped (${shipped})`, value: "shipped" },
+      ]);
+    },
+  );
+
+  it("counts a sale without a pallet at no cost", () => {
+    const [sale] = salesSamples().sales;
+    expect(salesFigures([{ ...sale, pallet: undefined }]).profit).toBe(2800);
+  });
+});
+
+describe("visible sales", () => {
+  it.each([
+    ["", "all", ["1", "2"]],
+    ["GAMING", "all", ["1"]],
+    ["Resellers", "all", ["2"]],
+    ["lot #0", "all", ["1"]],
+    ["Wire", "all", []],
+    ["PRO123", "all", []],
+    ["2800", "all", []],
+    ["", "pending", []],
+    ["", "awaiting", ["1"]],
+    ["", "shipped", ["2"]],
+    ["gaming", "shipped", []],
+  ] as const)("search %j on tab %s", (search, tab, ids) => {
+    const state = run({ type: "searchChanged", text: search }, { type: "tabChosen", tab });
+    expect(visibleSales(state).map((sale) => sale.id)).toEqual(ids);
+  });
+
+  it("matches the customer's name but not the company", () => {
+    const [sale] = salesSamples().sales;
+    const sales = [{ ...sale, customer: { ...sale.customer!, name: "Nora Quint", company: "Quint Trading" } }];
+    const find = (search: string) => visibleSales({ sales, search, activeTab: "all" }).length;
+    expect([find("nora"), find("trading")]).toEqual([1, 0]);
+  });
+
+  it("keeps list order with the newest sale first", () => {
+    expect(visibleSales(run(...recordTvLot)).map((sale) => sale.id)).toEqual(["3", "1", "2"]);
+  });
+});
+
+describe("sale price", () => {
+  const pallet = (listPrice: number | undefined, estimatedValue: number): Pallet => ({
+    ...salesSamples().availablePallets[1],
+    listPrice,
+    estimatedValue,
+  });
+
+  it.each([
+    ["list price", pallet(3800, 4500), 3800],
+    ["estimated value without list price", pallet(undefined, 7500), 7500],
+    ["estimated value when list price is 0", pallet(0, 4500), 4500],
+    ["0 without either", pallet(0, 0), 0],
+    ["0 for no pallet", undefined, 0],
+  ])("from the pallet choice: %s", (_, chosen, price) => {
+    expect(suggestedPrice(chosen)).toBe(price);
+  });
+
+  it.each([
+    ["2", 3800],
+    ["5", 7500],
+    ["", 0],
+  ])("choosing pallet %j overwrites a typed price with %d", (palletId, price) => {
+    const state = run({ type: "priceTyped", text: "99" }, { type: "palletChosen", palletId });
+    expect(state.saleForm).toMatchObject({ palletId, salePrice: price });
+  });
+
+  it.each([
+    ["3800", 3800],
+    ["2799.5", 2799.5],
+    [".5", 0.5],
+    ["-40", -40],
+    ["", 0],
+    [" ", 0],
+    ["abc", 0],
+    ["12abc", 0],
+    ["-", 0],
+  ])("typed %j gives %d", (text, price) => {
+    expect(parsePrice(text)).toBe(price);
+    expect(run({ type: "priceTyped", text }).saleForm.salePrice).toBe(price);
+  });
+
+  it.each([
+    [0, ""],
+    [3800, "3800"],
+    [-40, "-40"],
+  ])("the field shows %d as %j", (price, text) => {
+    expect(priceFieldText(price)).toBe(text);
+  });
+});
+
+describe("enabling", () => {
+  const ready = { ...emptySaleForm, palletId: "5", customerId: "1", salePrice: 7500 };
+  it.each([
+    ["complete", ready, true],
+    ["negative price", { ...ready, salePrice: -1 }, true],
+    ["no pallet", { ...ready, palletId: "" }, false],
+    ["no customer", { ...ready, customerId: "" }, false],
+    ["price 0", { ...ready, salePrice: 0 }, false],
+  ])("Record Sale with %s", (_, form, enabled) => {
+    expect(canRecordSale(form)).toBe(enabled);
+  });
+
+  it.each([
+    ["", false],
+    [" ", true],
+    ["Nora", true],
+  ])("Add Customer with name %j", (name, enabled) => {
+    expect(canAddCustomer({ name, email: "", phone: "", company: "", notes: "" })).toBe(enabled);
+  });
+});
+
+describe("recording a sale", () => {
+  it("puts a PENDING sale with a sold copy of the pallet first and takes the pallet off the choice", () => {
+    const before = run();
+    const state = run(
+      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "palletChosen", palletId: "2" },
+      { type: "customerChosen", customerId: "1" },
+      { type: "saleFieldTyped", field: "paymentMethod", text: "Check" },
+      { type: "saleFieldTyped", field: "notes", text: "dock 4" },
+      { type: "saleRecorded", at: NOW },
+    );
+    const [sale] = state.sales;
+    expect(sale).toEqual({
+      id: "3",
+      palletId: "2",
+      customerId: "1",
+      salePrice: 3800,
+      paymentMethod: "Check",
+      paymentStatus: "PENDING",
+      shippingMethod: "",
+      notes: "dock 4",
+      soldAt: NOW,
+      pallet: { ...before.availablePallets[1], status: "SOLD", soldPrice: 3800 },
+      customer: before.customers[0],
+    });
+    expect(state.sales.slice(1)).toEqual(before.sales);
+    expect(state.customers).toEqual(before.customers);
+    expect(state.availablePallets.map((pallet) => pallet.id)).toEqual(["5"]);
+    expect(state.recordSaleOpen).toBe(false);
+    expect(state.saleForm).toEqual(emptySaleForm);
+  });
+
+  it("offers the available pallets with their estimated value, and none once both are sold", () => {
+    expect(palletOptions(run().availablePallets).map((option) => option.label)).toEqual([
+      "Select a pallet",
+      "TV Lot #003 ($7,500.00)",
+      "Premium Phones #015 ($4,500.00)",
+    ]);
+    const soldOut = run(
+      ...recordTvLot,
+      { type: "palletChosen", palletId: "2" },
+      { type: "customerChosen", customerId: "2" },
+      { type: "saleRecorded", at: NOW },
+    );
+    expect(soldOut.sales.map((sale) => sale.id)).toEqual(["4", "3", "1", "2"]);
+    expect(palletOptions(soldOut.availablePallets)).toEqual([{ value: "", label: "Select a pallet" }]);
+  });
+
+  it("records nothing while the form is incomplete", () => {
+    const state = run({ type: "palletChosen", palletId: "5" }, { type: "saleRecorded", at: NOW });
+    expect(state.sales).toHaveLength(2);
+    expect(state.saleForm.palletId).toBe("5");
+  });
+
+  it("keeps every entry across Cancel", () => {
+    const state = run(
+      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "palletChosen", palletId: "5" },
+      { type: "priceTyped", text: "7000" },
+      { type: "saleFieldTyped", field: "shippingMethod", text: "Pickup" },
+      { type: "dialogClosed", dialog: "recordSale" },
+      { type: "dialogOpened", dialog: "recordSale" },
+    );
+    expect(state.recordSaleOpen).toBe(true);
+    expect(state.saleForm).toEqual({ ...emptySaleForm, palletId: "5", salePrice: 7000, shippingMethod: "Pickup" });
+  });
+});
+
+describe("adding a customer", () => {
+  it("appends it at $0, chooses it in the sale form and leaves the Record Sale dialog open", () => {
+    const state = run(
+      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "palletChosen", palletId: "5" },
+      { type: "customerChosen", customerId: "1" },
+      { type: "dialogOpened", dialog: "addCustomer" },
+      { type: "customerFieldTyped", field: "name", text: "Nora Quint" },
+      { type: "customerFieldTyped", field: "phone", text: "555-000-1111" },
+      { type: "customerAdded", at: NOW },
+    );
+    expect(state.customers.map((customer) => customer.id)).toEqual(["1", "2", "3", "4"]);
+    expect(state.customers[3]).toEqual({
+      id: "4",
+      name: "Nora Quint",
+      email: "",
+      phone: "555-000-1111",
+      company: "",
+      notes: "",
+      totalPurchases: 0,
+      createdAt: NOW,
+    });
+    expect(state.saleForm).toEqual({ ...emptySaleForm, palletId: "5", customerId: "4", salePrice: 7500 });
+    expect(state).toMatchObject({ addCustomerOpen: false, recordSaleOpen: true });
+    expect(state.customerForm.name).toBe("");
+  });
+
+  it("adds nothing without a name", () => {
+    expect(run({ type: "customerAdded", at: NOW }).customers).toHaveLength(3);
+  });
+});
+
+describe("payment and shipping", () => {
+  it("marks only the chosen sale paid", () => {
+    const recorded = run(...recordTvLot);
+    const state = reduce(recorded, { type: "markedPaid", saleId: "3" });
+    expect(state.sales[0]).toEqual({ ...recorded.sales[0], paymentStatus: "PAID" });
+    expect(state.sales.slice(1)).toEqual(recorded.sales.slice(1));
+  });
+
+  it.each(["PRO999", ""])("stores shipping time, tracking %j and a shipped pallet, then clears the text", (tracking) => {
+    const before = run();
+    const state = run(
+      { type: "shipRequested", saleId: "1" },
+      { type: "trackingTyped", text: tracking },
+      { type: "markedShipped", at: NOW },
+    );
+    expect(state.sales[0]).toEqual({
+      ...before.sales[0],
+      shippedAt: NOW,
+      trackingNumber: tracking,
+      pallet: { ...before.sales[0].pallet, status: "SHIPPED" },
+    });
+    expect(state.sales[0].pallet).not.toHaveProperty("shippedAt");
+    expect(state).toMatchObject({ markShippedOpen: false, saleBeingShipped: undefined, trackingNumber: "" });
+  });
+
+  it("keeps the tracking text and the sale across Cancel, into the next dialog for any sale", () => {
+    const cancelled = run(
+      ...recordTvLot,
+      { type: "markedPaid", saleId: "3" },
+      { type: "shipRequested", saleId: "1" },
+      { type: "trackingTyped", text: "TRK-1" },
+      { type: "dialogClosed", dialog: "markShipped" },
+    );
+    expect(cancelled).toMatchObject({ markShippedOpen: false, trackingNumber: "TRK-1", saleBeingShipped: { id: "1" } });
+    const reopened = reduce(cancelled, { type: "shipRequested", saleId: "3" });
+    expect(reopened).toMatchObject({ markShippedOpen: true, trackingNumber: "TRK-1", saleBeingShipped: { id: "3" } });
+    expect(reduce(reopened, { type: "markedShipped", at: NOW }).sales[0].trackingNumber).toBe("TRK-1");
+  });
+});
+
+describe("samples", () => {
+  it("are fresh copies on every load", () => {
+    const first = salesSamples();
+    first.sales[0].pallet!.name = "changed";
+    first.customers[0].name = "changed";
+    first.availablePallets[0].name = "changed";
+    const second = salesSamples();
+    expect(second.sales[0].pallet!.name).toBe("Gaming Lot #008");
+    expect(second.customers[0].name).toBe("ABC Electronics Wholesale");
+    expect(second.availablePallets[0].name).toBe("TV Lot #003");
+  });
+});

@@ -1,0 +1,289 @@
+import type { SelectOption, TabItem } from "../../components";
+import { formatCurrency, newId, type Customer, type Pallet, type Sale } from "../../model";
+import type { SalesSamples } from "./samples";
+
+export type SalesTab = "all" | "pending" | "awaiting" | "shipped";
+
+export type SaleForm = {
+  palletId: string;
+  customerId: string;
+  salePrice: number;
+  paymentMethod: string;
+  shippingMethod: string;
+  notes: string;
+};
+
+export type CustomerForm = { name: string; email: string; phone: string; company: string; notes: string };
+
+export type SalesState = {
+  sales: Sale[];
+  customers: Customer[];
+  availablePallets: Pallet[];
+  search: string;
+  activeTab: SalesTab;
+  recordSaleOpen: boolean;
+  addCustomerOpen: boolean;
+  markShippedOpen: boolean;
+  saleBeingShipped?: Sale;
+  trackingNumber: string;
+  saleForm: SaleForm;
+  customerForm: CustomerForm;
+};
+
+export type SalesDialog = "recordSale" | "addCustomer" | "markShipped";
+export type SaleTextField = "paymentMethod" | "shippingMethod" | "notes";
+export type CustomerTextField = "name" | "email" | "phone" | "company";
+
+export type SalesAction =
+  | ({ type: "loaded" } & SalesSamples)
+  | { type: "searchChanged"; text: string }
+  | { type: "tabChosen"; tab: SalesTab }
+  | { type: "dialogOpened"; dialog: "recordSale" | "addCustomer" }
+  | { type: "dialogClosed"; dialog: SalesDialog }
+  | { type: "markedPaid"; saleId: string }
+  | { type: "shipRequested"; saleId: string }
+  | { type: "trackingTyped"; text: string }
+  | { type: "markedShipped"; at: string }
+  | { type: "palletChosen"; palletId: string }
+  | { type: "customerChosen"; customerId: string }
+  | { type: "priceTyped"; text: string }
+  | { type: "saleFieldTyped"; field: SaleTextField; text: string }
+  | { type: "saleRecorded"; at: string }
+  | { type: "customerFieldTyped"; field: CustomerTextField; text: string }
+  | { type: "customerAdded"; at: string };
+
+export const emptySaleForm: SaleForm = {
+  palletId: "",
+  customerId: "",
+  salePrice: 0,
+  paymentMethod: "",
+  shippingMethod: "",
+  notes: "",
+};
+
+export const emptyCustomerForm: CustomerForm = { name: "", email: "", phone: "", company: "", notes: "" };
+
+export const initialSalesState: SalesState = {
+  sales: [],
+  customers: [],
+  availablePallets: [],
+  search: "",
+  activeTab: "all",
+  recordSaleOpen: false,
+  addCustomerOpen: false,
+  markShippedOpen: false,
+  trackingNumber: "",
+  saleForm: emptySaleForm,
+  customerForm: emptyCustomerForm,
+};
+
+const openFlag: Record<SalesDialog, "recordSaleOpen" | "addCustomerOpen" | "markShippedOpen"> = {
+  recordSale: "recordSaleOpen",
+  addCustomer: "addCustomerOpen",
+  markShipped: "markShippedOpen",
+};
+
+/** The price a chosen pallet suggests: its list price, else its estimated value, else 0. */
+export function suggestedPrice(pallet: Pallet | undefined): number {
+  if (!pallet) return 0;
+  if (pallet.listPrice !== undefined && pallet.listPrice !== 0) return pallet.listPrice;
+  return pallet.estimatedValue || 0;
+}
+
+const decimal = /^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$/;
+
+/** The typed price text as a number; empty or non-numeric text gives 0. */
+export function parsePrice(text: string): number {
+  return decimal.test(text) ? Number(text) : 0;
+}
+
+function replaceSale(sales: Sale[], id: string, change: (sale: Sale) => Sale): Sale[] {
+  return sales.map((sale) => (sale.id === id ? change(sale) : sale));
+}
+
+function recordSale(state: SalesState, at: string): SalesState {
+  const form = state.saleForm;
+  const pallet = state.availablePallets.find((candidate) => candidate.id === form.palletId);
+  const customer = state.customers.find((candidate) => candidate.id === form.customerId);
+  if (!canRecordSale(form) || !pallet || !customer) return state;
+  const sale: Sale = {
+    id: newId(state.sales),
+    palletId: form.palletId,
+    customerId: form.customerId,
+    salePrice: form.salePrice,
+    paymentMethod: form.paymentMethod,
+    paymentStatus: "PENDING",
+    shippingMethod: form.shippingMethod,
+    notes: form.notes,
+    soldAt: at,
+    pallet: { ...pallet, status: "SOLD", soldPrice: form.salePrice },
+    customer: { ...customer },
+  };
+  return {
+    ...state,
+    sales: [sale, ...state.sales],
+    availablePallets: state.availablePallets.filter((candidate) => candidate.id !== form.palletId),
+    recordSaleOpen: false,
+    saleForm: emptySaleForm,
+  };
+}
+
+function addCustomer(state: SalesState, at: string): SalesState {
+  const form = state.customerForm;
+  if (!canAddCustomer(form)) return state;
+  const customer: Customer = { id: newId(state.customers), ...form, notes: "", totalPurchases: 0, createdAt: at };
+  return {
+    ...state,
+    customers: [...state.customers, customer],
+    saleForm: { ...state.saleForm, customerId: customer.id },
+    addCustomerOpen: false,
+    customerForm: emptyCustomerForm,
+  };
+}
+
+function markShipped(state: SalesState, at: string): SalesState {
+  const shipping = state.saleBeingShipped;
+  if (!shipping) return { ...state, markShippedOpen: false };
+  return {
+    ...state,
+    markShippedOpen: false,
+    saleBeingShipped: undefined,
+    trackingNumber: "",
+    sales: replaceSale(state.sales, shipping.id, (sale) => ({
+      ...sale,
+      shippedAt: at,
+      trackingNumber: state.trackingNumber,
+      pallet: sale.pallet && { ...sale.pallet, status: "SHIPPED" },
+    })),
+  };
+}
+
+export function reduce(state: SalesState, action: SalesAction): SalesState {
+  switch (action.type) {
+    case "loaded":
+      return {
+        ...state,
+        sales: action.sales,
+        customers: action.customers,
+        availablePallets: action.availablePallets,
+      };
+    case "searchChanged":
+      return { ...state, search: action.text };
+    case "tabChosen":
+      return { ...state, activeTab: action.tab };
+    case "dialogOpened":
+    case "dialogClosed":
+      return { ...state, [openFlag[action.dialog]]: action.type === "dialogOpened" };
+    case "markedPaid":
+      return { ...state, sales: replaceSale(state.sales, action.saleId, (sale) => ({ ...sale, paymentStatus: "PAID" })) };
+    case "shipRequested": {
+      const sale = state.sales.find((candidate) => candidate.id === action.saleId);
+      return sale ? { ...state, saleBeingShipped: sale, markShippedOpen: true } : state;
+    }
+    case "trackingTyped":
+      return { ...state, trackingNumber: action.text };
+    case "markedShipped":
+      return markShipped(state, action.at);
+    case "palletChosen": {
+      const pallet = state.availablePallets.find((candidate) => candidate.id === action.palletId);
+      return { ...state, saleForm: { ...state.saleForm, palletId: action.palletId, salePrice: suggestedPrice(pallet) } };
+    }
+    case "customerChosen":
+      return { ...state, saleForm: { ...state.saleForm, customerId: action.customerId } };
+    case "priceTyped":
+      return { ...state, saleForm: { ...state.saleForm, salePrice: parsePrice(action.text) } };
+    case "saleFieldTyped":
+      return { ...state, saleForm: { ...state.saleForm, [action.field]: action.text } };
+    case "saleRecorded":
+      return recordSale(state, action.at);
+    case "customerFieldTyped":
+      return { ...state, customerForm: { ...state.customerForm, [action.field]: action.text } };
+    case "customerAdded":
+      return addCustomer(state, action.at);
+  }
+}
+
+// Selectors
+
+export type SalesFigures = {
+  revenue: number;
+  profit: number;
+  count: number;
+  pending: number;
+  awaiting: number;
+  shipped: number;
+};
+
+const isPending = (sale: Sale) => sale.paymentStatus === "PENDING";
+const isAwaitingShipment = (sale: Sale) => sale.paymentStatus === "PAID" && sale.shippedAt === undefined;
+const isShipped = (sale: Sale) => sale.shippedAt !== undefined;
+
+/** Profit of one sale over its pallet's cost; a sale without a pallet costs nothing. */
+export function saleProfit(sale: Sale): number {
+  return sale.salePrice - (sale.pallet?.totalCost ?? 0);
+}
+
+/** The summary figures, always over the whole sales list. */
+export function salesFigures(sales: readonly Sale[]): SalesFigures {
+  return {
+    revenue: sales.reduce((sum, sale) => sum + sale.salePrice, 0),
+    profit: sales.reduce((sum, sale) => sum + saleProfit(sale), 0),
+    count: sales.length,
+    pending: sales.filter(isPending).length,
+    awaiting: sales.filter(isAwaitingShipment).length,
+    shipped: sales.filter(isShipped).length,
+  };
+}
+
+export function salesTabs(sales: readonly Sale[]): TabItem[] {
+  const { pending, awaiting, shipped } = salesFigures(sales);
+  return [
+    { title: "All Sales", value: "all" },
+    { title: `Pending (${pending})`, value: "pending" },
+    { title: `Awaiting Shipment (${awaiting})`, value: "awaiting" },
+    { title: `Shipped (${shipped})`, value: "shipped" },
+  ];
+}
+
+const tabFilter: Record<SalesTab, (sale: Sale) => boolean> = {
+  all: () => true,
+  pending: isPending,
+  awaiting: isAwaitingShipment,
+  shipped: isShipped,
+};
+
+/** The sales of the active tab whose pallet or customer name holds the search text, in list order. */
+export function visibleSales(state: Pick<SalesState, "sales" | "search" | "activeTab">): Sale[] {
+  const needle = state.search.toLowerCase();
+  const matches = (sale: Sale) =>
+    (sale.pallet?.name.toLowerCase().includes(needle) ?? false) ||
+    (sale.customer?.name.toLowerCase().includes(needle) ?? false);
+  return state.sales.filter((sale) => tabFilter[state.activeTab](sale) && (needle === "" || matches(sale)));
+}
+
+export function canRecordSale(form: SaleForm): boolean {
+  return form.palletId !== "" && form.customerId !== "" && form.salePrice !== 0;
+}
+
+export function canAddCustomer(form: CustomerForm): boolean {
+  return form.name !== "";
+}
+
+export function palletOptions(pallets: readonly Pallet[]): SelectOption[] {
+  return [
+    { value: "", label: "Select a pallet" },
+    ...pallets.map((pallet) => ({ value: pallet.id, label: `${pallet.name} (${formatCurrency(pallet.estimatedValue)})` })),
+  ];
+}
+
+export function customerOptions(customers: readonly Customer[]): SelectOption[] {
+  return [
+    { value: "", label: "Select a customer" },
+    ...customers.map((customer) => ({ value: customer.id, label: customer.name })),
+  ];
+}
+
+/** What the price field shows: nothing while the price is 0. */
+export function priceFieldText(price: number): string {
+  return price === 0 ? "" : String(price);
+}
