@@ -28,7 +28,6 @@ export function PalletCard({
   return (
     <TiltCard containerClassName="w-full py-2" className="w-full">
       <TiltCardBody
-        data-pallet-card={pallet.id}
         className="relative w-full rounded-xl border border-border bg-bg-card p-5 transition-colors hover:border-zv-yellow/30"
       >
         <PalletCardMenu pallet={pallet} open={menuOpen} dispatch={dispatch} />
