@@ -8,9 +8,7 @@ const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/sett
 // path out of this list, after which its sweep holds that rule too.
 const untitled = new Set<string>([
   "/",
-  "/pallets",
   "/build",
-  "/items",
   "/sales",
   "/reports",
   "/settings",

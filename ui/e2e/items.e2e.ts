@@ -1,3 +1,4 @@
+import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
 import { ItemsScreen } from "./pages/items";
 
@@ -108,4 +109,15 @@ test("a row that passes again fades in; one that stops passing goes at once", as
   await screen.search.fill("iphone 13");
   // Read once, without waiting: a leaving row would still be there.
   expect(await screen.rows.count()).toBe(1);
+});
+
+test("no axe violations with every row shown, nor with none", async ({ page, openApp }) => {
+  test.slow();
+  const screen = new ItemsScreen(page);
+  await openApp("/items");
+  await screen.heading.waitFor();
+  await expectNoAxeViolations(page);
+  await screen.search.fill("no such unit");
+  await expect(screen.empty).toBeVisible();
+  await expectNoAxeViolations(page);
 });

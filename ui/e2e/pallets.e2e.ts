@@ -1,3 +1,4 @@
+import { expectNoAxeViolations } from "./axe";
 import { test, expect, type Page } from "./fixtures";
 import { PalletsScreen } from "./pages/pallets";
 
@@ -73,7 +74,7 @@ test("search and selects combine; the counts stay those of the whole list", asyn
   await expect(page.getByText("No pallets found")).toBeVisible();
   await expect(screen.cards).toHaveCount(0);
   const counts = page.locator("[data-status-tile]");
-  await expect(counts).toHaveText(["1Building", "1Complete", "1Listed", "1Sold", "1Shipped"]);
+  await expect(counts).toHaveText(["1 Building", "1 Complete", "1 Listed", "1 Sold", "1 Shipped"]);
   await page.getByRole("button", { name: "Create your first pallet" }).click();
   await expect(screen.createDialog).toBeVisible();
 });
@@ -209,7 +210,7 @@ test("delete names the pallet, removes its card with an exit while the others gl
   expect(between.length).toBeGreaterThan(2);
 
   expect(await screen.cardNames()).toEqual(sampleNames.filter((name) => name !== "Premium Phones #015"));
-  await expect(screen.tile("Listed")).toHaveText("0Listed");
+  await expect(screen.tile("Listed")).toHaveText("0 Listed");
   await expect(screen.deleteDialog).toHaveCount(0);
 
   // Leaving the screen and coming back starts again from the sample set.
@@ -217,4 +218,28 @@ test("delete names the pallet, removes its card with an exit while the others gl
   await page.locator('aside nav a[href="/pallets"]').click();
   await screen.waitUntilLoaded();
   await expect(screen.cards).toHaveCount(5);
+});
+
+test.describe("accessibility", () => {
+  // An axe run over a whole page takes seconds of its own.
+  test.slow();
+
+  test("no axe violations with a menu open, nor with the create or the delete dialog open", async ({
+    page,
+    openApp,
+  }) => {
+    const screen = await open(page, openApp);
+    await screen.menuButton("Mixed Electronics #042").click();
+    await expectNoAxeViolations(page);
+
+    await screen.createButton.click();
+    await expect(screen.createDialog).toBeVisible();
+    await expectNoAxeViolations(page);
+    await screen.createDialog.getByRole("button", { name: "Cancel" }).click();
+    await expect(screen.createDialog).toHaveCount(0);
+
+    await screen.card("1").getByRole("button", { name: "Delete" }).click();
+    await expect(screen.deleteDialog).toBeVisible();
+    await expectNoAxeViolations(page);
+  });
 });

@@ -30,7 +30,7 @@ export function StatusTiles({
             )}
             onClick={() => dispatch({ type: "tilePressed", status })}
           >
-            <span className="block text-2xl font-bold text-text-primary">{counts[status]}</span>
+            <span className="block text-2xl font-bold text-text-primary">{counts[status]}</span>{" "}
             <span className="block text-xs text-text-secondary">{statusDisplay[status].label}</span>
             {selected && <BorderBeam size={80} duration={6} colorFrom="#F1C40F" colorTo="#4396FD" />}
           </button>
