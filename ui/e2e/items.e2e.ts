@@ -1,4 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
+import { watchLoading } from "./pages/loading";
 import { test, expect } from "./fixtures";
 import { ItemsScreen } from "./pages/items";
 
@@ -14,10 +15,11 @@ const figures = { "Total Items": "6", "Total Cost": "$3,150.00", "Est. Value": "
 
 test("shows the spinner, then the figures, the pallet choices and one row per unit", async ({ page, openApp }) => {
   const screen = new ItemsScreen(page);
+  const seen = await watchLoading(page);
   await openApp("/items");
-  await expect(screen.spinner).toBeVisible();
   await expect(screen.heading).toBeVisible();
   await expect(screen.spinner).toHaveCount(0);
+  expect(await seen()).toEqual(["spinner", "title"]);
   for (const [label, value] of Object.entries(figures)) await expect(screen.figure(label)).toHaveText(value);
   await expect(screen.palletSelect.locator("option")).toHaveText([
     "All Pallets",

@@ -1,4 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
+import { watchLoading } from "./pages/loading";
 import { test, expect, type Page } from "./fixtures";
 import { PalletsScreen } from "./pages/pallets";
 
@@ -22,10 +23,11 @@ async function open(page: Page, openApp: (path: string) => Promise<void>, path =
 
 test("shows the spinner, then every pallet as a card with its values, badges and actions", async ({ page, openApp }) => {
   const screen = new PalletsScreen(page);
+  const seen = await watchLoading(page);
   await openApp("/pallets");
-  await expect(screen.spinner).toBeVisible();
   await expect(screen.heading).toBeVisible();
   await expect(screen.spinner).toHaveCount(0);
+  expect(await seen()).toEqual(["spinner", "title"]);
   expect(await screen.cardNames()).toEqual(sampleNames);
 
   const mixed = screen.card("1");
@@ -43,7 +45,7 @@ test("shows the spinner, then every pallet as a card with its values, badges and
   await expect(screen.card("4")).toContainText("Sold For:$5,500.00");
   await expect(screen.cards.getByText("List Price:")).toHaveCount(1);
   await expect(screen.cards.getByText("Sold For:")).toHaveCount(2);
-  await expect(screen.page.getByRole("link", { name: "Build", exact: true })).toHaveCount(1);
+  await expect(screen.cards.getByRole("link", { name: "Build", exact: true })).toHaveCount(1);
   await expect(screen.cards.getByRole("button", { name: "List" })).toHaveCount(1);
   await expect(screen.card("5").getByRole("button", { name: "List" })).toBeVisible();
 });

@@ -30,7 +30,8 @@ export function ItemsPage() {
       <ItemsFilters state={state} pallets={palletOptions(state.items)} dispatch={dispatch} />
       <Card>
         <CardHeader>
-          <CardTitle className="flex items-center gap-2">
+          {/* The card's tag is an h3; on this page it is the level under the h1. */}
+          <CardTitle aria-level={2} className="flex items-center gap-2">
             <Glyph name="box" className="size-5 text-zv-yellow" />
             Items ({shown.length})
           </CardTitle>
