@@ -6,21 +6,28 @@ const app = useApp();
 const cardNames = (browser: Browser) =>
   browser.execute(() => [...document.querySelectorAll("[data-pallet-card] h2")].map((heading) => heading.textContent));
 
+/** The button whose text is `text`, once it can be clicked. */
+async function button(browser: Browser, text: string) {
+  const found = browser.$(`//button[normalize-space()="${text}"]`);
+  await found.waitForClickable({ timeout: 20_000 });
+  return found;
+}
+
 async function openPallets(browser: Browser) {
   await clickSidebarLink(browser, "Pallets");
   await waitForPath(browser, "/pallets");
   // The list is there once its header action is.
-  await byName(browser, "button", "Create Pallet");
+  await button(browser, "Create Pallet");
 }
 
 describe("pallets and items in the real window", () => {
   test("a pallet created from the dialog opens on its build screen", async () => {
     const { browser } = app;
     await openPallets(browser);
-    await (await byName(browser, "button", "Create Pallet")).click();
+    await (await button(browser, "Create Pallet")).click();
     await (await byName(browser, '[role="dialog"] input', "Pallet Name")).setValue("Audio Lot #001");
     await (await byName(browser, '[role="dialog"] select', "Category")).selectByAttribute("value", "AUDIO");
-    await (await byName(browser, "button", "Create & Start Building")).click();
+    await (await button(browser, "Create & Start Building")).click();
     await waitForPath(browser, "/build/6");
   });
 
