@@ -2,16 +2,13 @@ import { AnimatePresence, LayoutGroup, motion, type Transition } from "motion/re
 import type { Dispatch } from "react";
 import { Button, EmptyState } from "../../../components";
 import type { Pallet } from "../../../model";
+import { fade, layoutGlide, scaleSpring } from "../../../theme";
 import { PalletCard } from "./PalletCard";
 import type { PalletsAction } from "./state";
 
-// The animation defaults for opacity and scale, spelled out because naming the layout glide alone
-// would replace them.
-const cardTransition: Transition = {
-  opacity: { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] },
-  scale: { type: "spring", stiffness: 550, damping: 30, restSpeed: 10 },
-  layout: { duration: 0.45, ease: [0.4, 0, 0.1, 1] },
-};
+// Opacity and scale are named too: a transition that named the layout glide alone would replace
+// their defaults.
+const cardTransition: Transition = { opacity: fade, scale: scaleSpring, layout: layoutGlide };
 
 export function PalletGrid({
   pallets,
