@@ -7,9 +7,7 @@ const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/sett
 // Screens that do not yet open with their title as the page's h1; each screen's own work takes its
 // path out of this list, after which its sweep holds that rule too.
 const untitled = new Set<string>([
-  "/pallets",
   "/build",
-  "/items",
 ]);
 const sweepOptions = (path: string) => ({ disableRules: untitled.has(path) ? ["page-has-heading-one"] : [] });
 

@@ -1,3 +1,45 @@
+import { useReducer } from "react";
+import {
+  Card,
+  CardContent,
+  CardHeader,
+  CardTitle,
+  EmptyState,
+  Glyph,
+  LoadingSpinner,
+  PageHeader,
+} from "../../../components";
+import { useSampleLoad } from "../../../lib";
+import { ItemsFilters } from "./ItemsFilters";
+import { ItemsSummary } from "./ItemsSummary";
+import { ItemsTable } from "./ItemsTable";
+import { sampleItems } from "./sampleItems";
+import { filteredItems, initialItemsState, palletOptions, reduceItems } from "./state";
+
 export function ItemsPage() {
-  return <div />;
+  const [state, dispatch] = useReducer(reduceItems, initialItemsState);
+  const loading = useSampleLoad(() => dispatch({ type: "loaded", items: [...structuredClone(sampleItems)] }));
+
+  if (loading) return <LoadingSpinner />;
+
+  const shown = filteredItems(state);
+  return (
+    <div className="space-y-6">
+      <PageHeader title="Items" description="View all items across pallets" />
+      <ItemsSummary totals={state.totals} />
+      <ItemsFilters state={state} pallets={palletOptions(state.items)} dispatch={dispatch} />
+      <Card>
+        <CardHeader>
+          {/* The card's tag is an h3; on this page it is the level under the h1. */}
+          <CardTitle aria-level={2} className="flex items-center gap-2">
+            <Glyph name="box" className="size-5 text-zv-yellow" />
+            Items ({shown.length})
+          </CardTitle>
+        </CardHeader>
+        <CardContent>
+          {shown.length === 0 ? <EmptyState glyph="package" title="No items found" /> : <ItemsTable items={shown} />}
+        </CardContent>
+      </Card>
+    </div>
+  );
 }

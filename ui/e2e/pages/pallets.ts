@@ -1,0 +1,47 @@
+import type { Locator, Page } from "@playwright/test";
+
+/** The Pallets screen as a person sees it. */
+export class PalletsScreen {
+  readonly spinner: Locator;
+  readonly heading: Locator;
+  readonly createButton: Locator;
+  readonly search: Locator;
+  readonly statusSelect: Locator;
+  readonly categorySelect: Locator;
+  readonly cards: Locator;
+  readonly createDialog: Locator;
+  readonly deleteDialog: Locator;
+
+  constructor(readonly page: Page) {
+    this.spinner = page.getByRole("status", { name: "Loading" });
+    this.heading = page.getByRole("heading", { level: 1, name: "Pallets" });
+    this.createButton = page.getByRole("button", { name: "Create Pallet" });
+    this.search = page.getByPlaceholder("Search pallets...");
+    this.statusSelect = page.getByRole("combobox", { name: "Status" });
+    this.categorySelect = page.getByRole("combobox", { name: "Category" });
+    this.cards = page.locator("[data-pallet-card]");
+    this.createDialog = page.getByRole("dialog", { name: "Create New Pallet" });
+    this.deleteDialog = page.getByRole("dialog", { name: "Delete Pallet" });
+  }
+
+  /** The tile of a status, by its label ("Sold"). */
+  tile(label: string): Locator {
+    return this.page.getByRole("button", { name: new RegExp(`^\\d+ ${label}$`) });
+  }
+
+  card(id: string): Locator {
+    return this.page.locator(`[data-pallet-card="${id}"]`);
+  }
+
+  menuButton(name: string): Locator {
+    return this.page.getByRole("button", { name: `Actions for ${name}` });
+  }
+
+  async cardNames(): Promise<string[]> {
+    return this.cards.getByRole("heading").allTextContents();
+  }
+
+  async waitUntilLoaded(): Promise<void> {
+    await this.heading.waitFor();
+  }
+}

@@ -1,0 +1,247 @@
+import { expectNoAxeViolations } from "./axe";
+import { watchLoading } from "./pages/loading";
+import { test, expect, type Page } from "./fixtures";
+import { PalletsScreen } from "./pages/pallets";
+
+const sampleNames = [
+  "Mixed Electronics #042",
+  "Premium Phones #015",
+  "Gaming Lot #008",
+  "Laptop Bundle #022",
+  "TV Lot #003",
+];
+const yellow = "rgb(241, 196, 15)";
+
+type Frame = { opacity: number | null; left: number; top: number };
+
+async function open(page: Page, openApp: (path: string) => Promise<void>, path = "/pallets") {
+  const screen = new PalletsScreen(page);
+  await openApp(path);
+  await screen.waitUntilLoaded();
+  return screen;
+}
+
+test("shows the spinner, then every pallet as a card with its values, badges and actions", async ({ page, openApp }) => {
+  const screen = new PalletsScreen(page);
+  const seen = await watchLoading(page);
+  await openApp("/pallets");
+  await expect(screen.heading).toBeVisible();
+  await expect(screen.spinner).toHaveCount(0);
+  expect(await seen()).toEqual(["spinner", "title"]);
+  expect(await screen.cardNames()).toEqual(sampleNames);
+
+  const mixed = screen.card("1");
+  await expect(mixed).toContainText("MIXED");
+  await expect(mixed).toContainText("12 items");
+  await expect(mixed).toContainText("Cost:$850.00");
+  await expect(mixed).toContainText("Est. Value:$1,500.00");
+  await expect(mixed).toContainText("Feb 9, 2026");
+  await expect(mixed).toContainText("Building");
+  await expect(mixed.getByRole("link", { name: "Build", exact: true })).toHaveAttribute("href", "/build/1");
+  await expect(mixed.getByRole("link", { name: /^Mixed Electronics #042/ })).toHaveAttribute("href", "/pallets/1");
+
+  await expect(screen.card("2")).toContainText("List Price:$3,800.00");
+  await expect(screen.card("3")).toContainText("Sold For:$2,800.00");
+  await expect(screen.card("4")).toContainText("Sold For:$5,500.00");
+  await expect(screen.cards.getByText("List Price:")).toHaveCount(1);
+  await expect(screen.cards.getByText("Sold For:")).toHaveCount(2);
+  await expect(screen.cards.getByRole("link", { name: "Build", exact: true })).toHaveCount(1);
+  await expect(screen.cards.getByRole("button", { name: "List" })).toHaveCount(1);
+  await expect(screen.card("5").getByRole("button", { name: "List" })).toBeVisible();
+});
+
+test("a tile filters by its status and shows it selected; pressed again it clears", async ({ page, openApp }) => {
+  const screen = await open(page, openApp);
+  const sold = screen.tile("Sold");
+  await sold.click();
+  expect(await screen.cardNames()).toEqual(["Gaming Lot #008"]);
+  await expect(sold).toHaveAttribute("aria-pressed", "true");
+  await expect(sold).toHaveCSS("border-top-color", yellow);
+  await expect(sold.locator("[data-border-beam]")).toHaveCount(1);
+  await expect(screen.statusSelect).toHaveValue("SOLD");
+  await expect(screen.tile("Listed")).toHaveAttribute("aria-pressed", "false");
+  await expect(screen.tile("Listed").locator("[data-border-beam]")).toHaveCount(0);
+  await sold.click();
+  await expect(screen.cards).toHaveCount(5);
+  await expect(screen.statusSelect).toHaveValue("ALL");
+});
+
+test("search and selects combine; the counts stay those of the whole list", async ({ page, openApp }) => {
+  const screen = await open(page, openApp);
+  await screen.statusSelect.selectOption("LISTED");
+  await expect(screen.tile("Listed")).toHaveAttribute("aria-pressed", "true");
+  await screen.search.fill("pHoNeS");
+  expect(await screen.cardNames()).toEqual(["Premium Phones #015"]);
+  await screen.categorySelect.selectOption("GAMING");
+  await expect(page.getByText("No pallets found")).toBeVisible();
+  await expect(screen.cards).toHaveCount(0);
+  const counts = page.locator("[data-status-tile]");
+  await expect(counts).toHaveText(["1 Building", "1 Complete", "1 Listed", "1 Sold", "1 Shipped"]);
+  await page.getByRole("button", { name: "Create your first pallet" }).click();
+  await expect(screen.createDialog).toBeVisible();
+});
+
+test("the card menu takes the pointer over a tilted card and stays open across the screen's paths", async ({
+  page,
+  openApp,
+}) => {
+  const screen = await open(page, openApp);
+  await screen.search.fill("o");
+  const card = screen.card("2");
+  const box = (await card.boundingBox())!;
+  // Near the top right corner the card tilts most and its raised layers lie closest under the menu.
+  await page.mouse.move(box.x + box.width - 30, box.y + 40, { steps: 5 });
+  await expect(card.locator("[data-tilt-card]")).not.toHaveCSS("transform", "none");
+
+  const button = screen.menuButton("Premium Phones #015");
+  await expect(button).toHaveAttribute("aria-expanded", "false");
+  await button.click();
+  await expect(button).toHaveAttribute("aria-expanded", "true");
+  const menu = card.locator("[data-pallet-menu]");
+  await expect(menu.getByRole("link")).toHaveText(["View", "Edit"]);
+  await expect(menu.getByRole("button")).toHaveText(["Delete"]);
+
+  await menu.getByRole("link", { name: "View" }).click();
+  await expect(page).toHaveURL(/\/pallets\/2$/);
+  await card.locator("[data-pallet-menu]").getByRole("link", { name: "Edit" }).click();
+  await expect(page).toHaveURL(/\/pallets\/2\/edit$/);
+  await expect(button).toHaveAttribute("aria-expanded", "true");
+  await expect(screen.search).toHaveValue("o");
+
+  await screen.menuButton("Mixed Electronics #042").click();
+  await expect(button).toHaveAttribute("aria-expanded", "false");
+  await expect(page.locator("[data-pallet-menu]")).toHaveCount(1);
+  await expect(screen.card("1").locator("[data-pallet-menu]").getByRole("link")).toHaveText(["View", "Build", "Edit"]);
+  await expect(screen.card("1").getByRole("link", { name: "Build", exact: true }).first()).toHaveAttribute(
+    "href",
+    "/build/1",
+  );
+});
+
+test("the menu works from the keyboard", async ({ page, openApp }) => {
+  const screen = await open(page, openApp);
+  const button = screen.menuButton("TV Lot #003");
+  await button.focus();
+  await page.keyboard.press("Enter");
+  await expect(button).toHaveAttribute("aria-expanded", "true");
+  await page.keyboard.press("Tab");
+  await expect(screen.card("5").getByRole("link", { name: "View" })).toBeFocused();
+});
+
+test("create keeps the form on cancel, puts the pallet first and opens its build screen", async ({ page, openApp }) => {
+  const screen = await open(page, openApp);
+  await screen.createButton.click();
+  const dialog = screen.createDialog;
+  const submit = dialog.getByRole("button", { name: "Create & Start Building" });
+  await expect(submit).toBeDisabled();
+  await expect(dialog.getByRole("combobox", { name: "Category" })).toHaveValue("MIXED");
+  await dialog.getByRole("textbox", { name: "Pallet Name" }).fill(" ");
+  await expect(submit).toBeEnabled();
+  await dialog.getByRole("textbox", { name: "Pallet Name" }).fill("Audio Lot #001");
+  await dialog.getByRole("combobox", { name: "Category" }).selectOption("AUDIO");
+  await dialog.getByRole("textbox", { name: "Notes (optional)" }).fill("fragile");
+
+  await dialog.getByRole("button", { name: "Cancel" }).click();
+  await expect(dialog).toHaveCount(0);
+  await screen.createButton.click();
+  await expect(dialog.getByRole("textbox", { name: "Pallet Name" })).toHaveValue("Audio Lot #001");
+  await dialog.getByRole("button", { name: "Close" }).click();
+  await expect(dialog).toHaveCount(0);
+  await screen.createButton.click();
+  await page.mouse.click(5, 5);
+  await expect(dialog).toHaveCount(0);
+  await screen.createButton.click();
+  await expect(dialog.getByRole("combobox", { name: "Category" })).toHaveValue("AUDIO");
+  await expect(dialog.getByRole("textbox", { name: "Notes (optional)" })).toHaveValue("fragile");
+
+  await submit.click();
+  await expect(page).toHaveURL(/\/build\/6$/);
+});
+
+test("a pallet created after a deletion takes an id no pallet holds", async ({ page, openApp }) => {
+  const screen = await open(page, openApp);
+  await screen.menuButton("Premium Phones #015").click();
+  await screen.card("2").getByRole("button", { name: "Delete" }).click();
+  await screen.deleteDialog.getByRole("button", { name: "Delete" }).click();
+  await expect(screen.cards).toHaveCount(4);
+  await screen.createButton.click();
+  await screen.createDialog.getByRole("textbox", { name: "Pallet Name" }).fill("Next");
+  await page.keyboard.press("Enter");
+  await expect(page).toHaveURL(/\/build\/6$/);
+});
+
+test("delete names the pallet, removes its card with an exit while the others glide", async ({ page, openApp }) => {
+  const screen = await open(page, openApp);
+  await screen.menuButton("Premium Phones #015").click();
+  await screen.card("2").getByRole("button", { name: "Delete" }).click();
+  await expect(screen.menuButton("Premium Phones #015")).toHaveAttribute("aria-expanded", "false");
+  await expect(screen.deleteDialog).toContainText(
+    "Are you sure you want to delete Premium Phones #015? This action cannot be undone.",
+  );
+  await screen.deleteDialog.getByRole("button", { name: "Cancel" }).click();
+  await expect(screen.cards).toHaveCount(5);
+
+  await screen.menuButton("Premium Phones #015").click();
+  await screen.card("2").getByRole("button", { name: "Delete" }).click();
+  // From the confirming click on, records frame by frame the leaving card's opacity and where the
+  // card after it stands, until a second after the leaving card is gone.
+  await page.evaluate(() => {
+    const frames: Frame[] = [];
+    const done = new Promise<Frame[]>((resolve) => {
+      let goneAt = 0;
+      const sample = () => {
+        const leaving = document.querySelector<HTMLElement>('[data-pallet-card="2"]');
+        const next = document.querySelector<HTMLElement>('[data-pallet-card="3"]')!.getBoundingClientRect();
+        frames.push({ opacity: leaving ? Number(getComputedStyle(leaving).opacity) : null, left: next.left, top: next.top });
+        if (!leaving && !goneAt) goneAt = performance.now();
+        if (goneAt && performance.now() - goneAt > 1000) resolve(frames);
+        else requestAnimationFrame(sample);
+      };
+      document.addEventListener("click", () => requestAnimationFrame(sample), { capture: true, once: true });
+    });
+    Object.assign(window, { deleteFrames: done });
+  });
+  await screen.deleteDialog.getByRole("button", { name: "Delete" }).click();
+  const samples = await page.evaluate(() => (window as unknown as { deleteFrames: Promise<Frame[]> }).deleteFrames);
+
+  expect(samples.some((frame) => frame.opacity !== null && frame.opacity > 0 && frame.opacity < 1)).toBe(true);
+  expect(samples.at(-1)!.opacity).toBeNull();
+  const [first, last] = [samples[0], samples.at(-1)!];
+  expect(last.left).toBeLessThan(first.left);
+  const between = samples.filter((frame) => frame.left < first.left - 1 && frame.left > last.left + 1);
+  expect(between.length).toBeGreaterThan(2);
+
+  expect(await screen.cardNames()).toEqual(sampleNames.filter((name) => name !== "Premium Phones #015"));
+  await expect(screen.tile("Listed")).toHaveText("0 Listed");
+  await expect(screen.deleteDialog).toHaveCount(0);
+
+  // Leaving the screen and coming back starts again from the sample set.
+  await page.locator('aside nav a[href="/items"]').click();
+  await page.locator('aside nav a[href="/pallets"]').click();
+  await screen.waitUntilLoaded();
+  await expect(screen.cards).toHaveCount(5);
+});
+
+test.describe("accessibility", () => {
+  // An axe run over a whole page takes seconds of its own.
+  test.slow();
+
+  test("no axe violations with a menu open, nor with the create or the delete dialog open", async ({
+    page,
+    openApp,
+  }) => {
+    const screen = await open(page, openApp);
+    await screen.menuButton("Mixed Electronics #042").click();
+    await expectNoAxeViolations(page);
+
+    await screen.createButton.click();
+    await expect(screen.createDialog).toBeVisible();
+    await expectNoAxeViolations(page);
+    await screen.createDialog.getByRole("button", { name: "Cancel" }).click();
+    await expect(screen.createDialog).toHaveCount(0);
+
+    await screen.card("1").getByRole("button", { name: "Delete" }).click();
+    await expect(screen.deleteDialog).toBeVisible();
+    await expectNoAxeViolations(page);
+  });
+});

@@ -1,0 +1,50 @@
+import type { Dispatch } from "react";
+import { SearchField, Select, type SelectOption } from "../../../components";
+import { palletCategories } from "../../../model";
+import type { CategoryFilter, ItemsAction, ItemsState } from "./state";
+
+const categoryOptions: SelectOption[] = [
+  { value: "ALL", label: "All Categories" },
+  ...palletCategories.map((category) => ({ value: category, label: category })),
+];
+
+export function ItemsFilters({
+  state,
+  pallets,
+  dispatch,
+}: {
+  state: ItemsState;
+  pallets: SelectOption[];
+  dispatch: Dispatch<ItemsAction>;
+}) {
+  return (
+    <div className="flex flex-col gap-4 md:flex-row">
+      <SearchField
+        placeholder="Search by ZVID or item name..."
+        aria-label="Search items"
+        value={state.search}
+        onChange={(event) => dispatch({ type: "searchChanged", search: event.target.value })}
+      />
+      <div className="flex gap-4">
+        <div className="w-40">
+          <Select
+            aria-label="Category"
+            options={categoryOptions}
+            value={state.categoryFilter}
+            onChange={(event) =>
+              dispatch({ type: "categoryFilterChanged", category: event.target.value as CategoryFilter })
+            }
+          />
+        </div>
+        <div className="w-56">
+          <Select
+            aria-label="Pallet"
+            options={[{ value: "ALL", label: "All Pallets" }, ...pallets]}
+            value={state.palletFilter}
+            onChange={(event) => dispatch({ type: "palletFilterChanged", palletId: event.target.value })}
+          />
+        </div>
+      </div>
+    </div>
+  );
+}
