@@ -1,4 +1,3 @@
-import { AnimatePresence } from "motion/react";
 import { memo } from "react";
 import {
   Card,
@@ -14,6 +13,7 @@ import {
 } from "../../../components";
 import type { PalletItem } from "../../../model";
 import { ItemRow } from "./ItemRow";
+import { rowKey, useLeavingRows } from "./leavingRows";
 
 type ItemsCardProps = {
   items: readonly PalletItem[];
@@ -21,11 +21,9 @@ type ItemsCardProps = {
   onAskRemove: (item: PalletItem) => void;
 };
 
-// Its own key beside the id: a freed id given to a new unit must not take over the row still fading out.
-const rowKey = (item: PalletItem) => `${item.id}@${item.addedAt}`;
-
 /** Renders only when the list changes, never on a keystroke in the identifier field. */
 export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove }: ItemsCardProps) {
+  const { rows, settle } = useLeavingRows(items);
   return (
     <Card>
       <CardHeader>
@@ -53,12 +51,16 @@ export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove 
               </TableRow>
             </TableHeader>
             <TableBody>
-              {/* Presence does not touch the layout of the other rows: without this every row would render on each change. */}
-              <AnimatePresence presenceAffectsLayout={false}>
-                {items.map((item) => (
-                  <ItemRow key={rowKey(item)} item={item} readOnly={readOnly} onAskRemove={onAskRemove} />
-                ))}
-              </AnimatePresence>
+              {rows.map(({ item, leaving }) => (
+                <ItemRow
+                  key={rowKey(item)}
+                  item={item}
+                  readOnly={readOnly}
+                  leaving={leaving}
+                  onAskRemove={onAskRemove}
+                  onLeft={settle}
+                />
+              ))}
             </TableBody>
           </Table>
         )}
