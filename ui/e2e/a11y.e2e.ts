@@ -9,7 +9,6 @@ const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/sett
 const untitled = new Set<string>([
   "/",
   "/pallets",
-  "/build",
   "/items",
   "/sales",
   "/reports",

@@ -1,3 +1,4 @@
+import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
 import { BuildScreen } from "./pages/build";
 
@@ -106,5 +107,30 @@ test.describe("build pallet", () => {
     await expect(build.rows).toHaveCount(3);
     await expect(build.field).toHaveValue("zv-kept");
     await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
+  });
+
+  test("has no axe violations with a found unit, a message, and each dialog open", async ({ page }) => {
+    test.slow();
+    const build = new BuildScreen(page);
+    await build.open();
+    await build.field.pressSequentially("zv-2026-001234");
+    await build.field.press("Enter");
+    await expect(build.alert).toBeVisible();
+    await build.field.fill("zv-2026-009999");
+    await build.field.press("Enter");
+    await expect(build.foundBox).toBeVisible();
+    await expectNoAxeViolations(page);
+
+    for (const [opener, title] of [
+      ["Mark Complete", "Complete Pallet"],
+      ["Remove Samsung Galaxy S22 Ultra", "Remove Item"],
+    ]) {
+      await page.getByRole("button", { name: opener }).click();
+      const dialog = page.getByRole("dialog", { name: title });
+      await expect(dialog).toBeVisible();
+      await expectNoAxeViolations(page);
+      await dialog.getByRole("button", { name: "Cancel" }).click();
+      await expect(dialog).toHaveCount(0);
+    }
   });
 });
