@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Host benchmarks: per-request serve time of each embedded document, beside plain Brotli decoding
-# and a memcpy of the same decoded bytes. Extra arguments go to Google Benchmark.
+# and a memcpy of the same decoded bytes. Extra arguments go to Google Benchmark. Then the Build
+# Pallet scan loop in Chromium, up to 1,000 units.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exec build/host/zv_bench --benchmark_counters_tabular=true "$@"
+build/host/zv_bench --benchmark_counters_tabular=true "$@"
+node ui/bench/build-scan.bench.mjs

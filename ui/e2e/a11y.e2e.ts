@@ -4,13 +4,6 @@ import { ShellPage } from "./pages/shell";
 
 const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"];
 
-// Screens that do not yet open with their title as the page's h1; each screen's own work takes its
-// path out of this list, after which its sweep holds that rule too.
-const untitled = new Set<string>([
-  "/build",
-]);
-const sweepOptions = (path: string) => ({ disableRules: untitled.has(path) ? ["page-has-heading-one"] : [] });
-
 test.describe("accessibility", () => {
   // An axe run over a whole page takes seconds of its own.
   test.slow();
@@ -20,7 +13,7 @@ test.describe("accessibility", () => {
       const shell = new ShellPage(page);
       await shell.open(path);
       await expect(shell.main).toHaveCount(1);
-      await expectNoAxeViolations(page, sweepOptions(path));
+      await expectNoAxeViolations(page);
     });
   }
 
@@ -32,12 +25,12 @@ test.describe("accessibility", () => {
     await expect(shell.column).toHaveCSS("width", "70px");
     await expect(shell.navLink("Pallets").locator("span")).toBeHidden();
     for (const label of labels) await expect(shell.navLink(label)).toHaveCount(1);
-    await expectNoAxeViolations(page, sweepOptions("/"));
+    await expectNoAxeViolations(page);
 
     await shell.column.hover();
     await expect(shell.column).toHaveCSS("width", "300px");
     for (const label of labels) await expect(shell.navLink(label)).toHaveCount(1);
-    await expectNoAxeViolations(page, sweepOptions("/"));
+    await expectNoAxeViolations(page);
   });
 
   test("the narrow-width menu has no axe violations while open", async ({ page }) => {
@@ -46,6 +39,6 @@ test.describe("accessibility", () => {
     await shell.open("/");
     await page.getByRole("button", { name: "Open menu" }).click();
     await expect(page.getByRole("button", { name: "Close menu" })).toBeVisible();
-    await expectNoAxeViolations(page, sweepOptions("/"));
+    await expectNoAxeViolations(page);
   });
 });

@@ -1,3 +1,52 @@
+import { LoadingSpinner } from "../../../components";
+import { BuildHeader } from "./BuildHeader";
+import { CompleteDialog } from "./CompleteDialog";
+import { ItemsCard } from "./ItemsCard";
+import { PalletNotFound } from "./PalletNotFound";
+import { ReadOnlyBanner } from "./ReadOnlyBanner";
+import { RemoveDialog } from "./RemoveDialog";
+import { ScanPanel } from "./ScanPanel";
+import { SummaryPanel } from "./SummaryPanel";
+import { canMarkComplete, canPressSearch, isReadOnly } from "./state";
+import { useBuildPallet } from "./useBuildPallet";
+
 export function BuildPalletPage() {
-  return <div />;
+  const screen = useBuildPallet();
+  const { state } = screen;
+  if (screen.loading) return <LoadingSpinner />;
+  if (state.pallet === null) return <PalletNotFound />;
+  const readOnly = isReadOnly(state.pallet);
+
+  return (
+    <div className="space-y-6">
+      <BuildHeader pallet={state.pallet} canComplete={canMarkComplete(state)} onMarkComplete={screen.openComplete} />
+      {readOnly && <ReadOnlyBanner status={state.pallet.status} />}
+      <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
+        <ScanPanel
+          className="lg:col-span-2"
+          readOnly={readOnly}
+          fieldRef={screen.fieldRef}
+          text={state.text}
+          searching={state.searching}
+          canSearch={canPressSearch(state)}
+          message={state.message}
+          found={state.found}
+          onType={screen.type}
+          onEnter={screen.enter}
+          onSearch={screen.lookUp}
+          onDismiss={screen.dismiss}
+          onAdd={screen.add}
+        />
+        <SummaryPanel pallet={state.pallet} />
+      </div>
+      <ItemsCard items={state.items} readOnly={readOnly} onAskRemove={screen.askRemove} />
+      <CompleteDialog
+        isOpen={state.completeOpen}
+        pallet={state.pallet}
+        onClose={screen.closeComplete}
+        onComplete={screen.complete}
+      />
+      <RemoveDialog isOpen={state.removeOpen} item={state.toRemove} onClose={screen.cancelRemove} onRemove={screen.remove} />
+    </div>
+  );
 }

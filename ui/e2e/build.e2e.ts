@@ -1,0 +1,136 @@
+import { expectNoAxeViolations } from "./axe";
+import { test, expect } from "./fixtures";
+import { BuildScreen } from "./pages/build";
+
+test.describe("build pallet", () => {
+  test.describe.configure({ timeout: 60_000 });
+
+  test("scans a unit on from the keyboard alone and keeps the totals in step", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open();
+    await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
+
+    await build.field.pressSequentially("zv-2026-009999");
+    await build.field.press("Enter");
+    await expect(build.searchButton).toHaveText("Searching...");
+    await expect(build.searchButton).toBeDisabled();
+    await expect(build.foundBox).toBeVisible();
+    await expect(page.getByText("ZV-2026-009999", { exact: true })).toBeVisible();
+    await expect(page.getByText("MacBook Air M2 - 256GB")).toBeVisible();
+
+    await build.field.press("Enter");
+    await expect(build.field).toBeFocused();
+    await expect(build.field).toHaveValue("");
+    await expect(build.foundBox).toBeHidden();
+    await expect(build.rows).toHaveCount(4);
+    await expect(build.rows.first()).toContainText("ZV-2026-009999");
+    await expect(build.rows.first()).toContainText("$950.00");
+    await expect(build.itemsTitle).toHaveText("Items on Pallet (4)");
+    await expect(page.getByText("4 items")).toBeVisible();
+    await build.expectTotals({ items: "4", cost: "$1,100.00", value: "$1,800.00", profit: "$700.00" });
+
+    // The same unit again is a duplicate; a text of spaces does nothing at all.
+    await build.field.pressSequentially("ZV-2026-009999");
+    await build.field.press("Enter");
+    await expect(build.alert).toHaveText("This item is already on this pallet");
+    await build.field.fill("   ");
+    await expect(build.searchButton).toBeEnabled();
+    await build.field.press("Enter");
+    await build.searchButton.click();
+    // A lookup would show at once on the button and answer 300 ms later: neither happens.
+    expect(await build.searchButton.textContent()).toBe("Search");
+    await page.waitForTimeout(400);
+    await expect(build.alert).toHaveCount(0);
+    await expect(build.foundBox).toHaveCount(0);
+  });
+
+  test("reports an identifier it does not know, and dismissing gives the field back", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open();
+    await build.field.pressSequentially("12345");
+    await build.searchButton.click();
+    await expect(build.alert).toHaveText("Item not found. Please check the ZVID.");
+
+    await build.field.fill("zv-2026-000777");
+    await expect(build.alert).toBeHidden();
+    await build.searchButton.click();
+    await page.getByRole("button", { name: "Dismiss" }).click();
+    await expect(build.foundBox).toBeHidden();
+    await expect(build.field).toBeFocused();
+    await expect(build.field).toHaveValue("");
+  });
+
+  test("removes a unit through its dialog", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open();
+    const trash = page.getByRole("button", { name: "Remove Samsung Galaxy S22 Ultra" });
+    const dialog = page.getByRole("dialog", { name: "Remove Item" });
+
+    await trash.focus();
+    await page.keyboard.press("Enter");
+    await expect(dialog).toContainText("Are you sure you want to remove Samsung Galaxy S22 Ultra from this pallet?");
+    await dialog.getByRole("button", { name: "Cancel" }).click();
+    await expect(dialog).toBeHidden();
+    await expect(build.rows).toHaveCount(3);
+
+    await trash.click();
+    await dialog.getByRole("button", { name: "Remove", exact: true }).click();
+    await expect(dialog).toBeHidden();
+    await expect(build.rows).toHaveCount(2);
+    await expect(trash).toHaveCount(0);
+    await expect(build.itemsTitle).toHaveText("Items on Pallet (2)");
+    await build.expectTotals({ items: "2", cost: "$300.00", value: "$530.00", profit: "$230.00" });
+  });
+
+  test("completes the pallet and opens it in the pallets list", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open("/build/1");
+    await page.getByRole("button", { name: "Mark Complete" }).click();
+    const dialog = page.getByRole("dialog", { name: "Complete Pallet" });
+    await expect(dialog).toContainText("Are you sure you want to mark Mixed Electronics #042 as complete?");
+    await expect(dialog.locator("dl > div")).toHaveText(["Items:3", "Total Cost:$450.00", "Est. Value:$850.00"]);
+    await dialog.getByRole("button", { name: "Complete Pallet" }).click();
+    await expect(page).toHaveURL(/\/pallets\/1$/);
+  });
+
+  test("a new pallet in the path keeps the screen and sets the samples again", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open("/build/6");
+    await build.scanAndAdd("zv-2026-000100");
+    await expect(build.rows).toHaveCount(4);
+    await build.field.pressSequentially("zv-kept");
+
+    await page.locator('aside nav a[href="/build"]').click();
+    await expect(page).toHaveURL(/\/build$/);
+    await expect(build.field).toBeFocused();
+    await expect(page.getByRole("status", { name: "Loading" })).toHaveCount(0);
+    await expect(build.rows).toHaveCount(3);
+    await expect(build.field).toHaveValue("zv-kept");
+    await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
+  });
+
+  test("has no axe violations with a found unit, a message, and each dialog open", async ({ page }) => {
+    test.slow();
+    const build = new BuildScreen(page);
+    await build.open();
+    await build.field.pressSequentially("zv-2026-001234");
+    await build.field.press("Enter");
+    await expect(build.alert).toBeVisible();
+    await build.field.fill("zv-2026-009999");
+    await build.field.press("Enter");
+    await expect(build.foundBox).toBeVisible();
+    await expectNoAxeViolations(page);
+
+    for (const [opener, title] of [
+      ["Mark Complete", "Complete Pallet"],
+      ["Remove Samsung Galaxy S22 Ultra", "Remove Item"],
+    ]) {
+      await page.getByRole("button", { name: opener }).click();
+      const dialog = page.getByRole("dialog", { name: title });
+      await expect(dialog).toBeVisible();
+      await expectNoAxeViolations(page);
+      await dialog.getByRole("button", { name: "Cancel" }).click();
+      await expect(dialog).toHaveCount(0);
+    }
+  });
+});

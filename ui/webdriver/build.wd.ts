@@ -1,0 +1,56 @@
+import { describe, expect, test } from "vitest";
+import { byName, clickSidebarLink, useApp, waitForPath } from "./app";
+
+const app = useApp();
+
+const focusedName = () => app.browser.execute(() => document.activeElement?.getAttribute("aria-label") ?? null);
+const rowCount = () => app.browser.execute(() => document.querySelectorAll("tbody tr").length);
+const summary = () =>
+  app.browser.execute(() =>
+    Object.fromEntries([...document.querySelectorAll("dt")].map((dt) => [dt.textContent, dt.nextElementSibling?.textContent])),
+  );
+
+async function waitFor(condition: () => Promise<boolean>, what: string) {
+  await app.browser.waitUntil(condition, { timeout: 20_000, interval: 100, timeoutMsg: what });
+}
+
+describe("the build screen in the real window", () => {
+  test("scans a unit on with the keyboard alone", async () => {
+    await clickSidebarLink(app.browser, "Build");
+    await waitForPath(app.browser, "/build");
+    await waitFor(async () => (await focusedName()) === "ZVID", "the identifier field did not take the focus");
+
+    await app.browser.keys("zv-2026-009999");
+    await app.browser.keys("Enter");
+    await waitFor(
+      () => app.browser.execute(() => [...document.querySelectorAll("p")].some((p) => p.textContent === "ZV-2026-009999")),
+      "no unit was found",
+    );
+    await app.browser.keys("Enter");
+    await waitFor(async () => (await rowCount()) === 4, "the unit did not join the list");
+
+    expect(await focusedName()).toBe("ZVID");
+    expect(await (await byName(app.browser, "input", "ZVID")).getValue()).toBe("");
+    expect(await app.browser.execute(() => document.querySelector("tbody tr")?.textContent)).toContain("ZV-2026-009999");
+    expect(await summary()).toEqual({
+      Items: "4",
+      "Total Cost": "$1,100.00",
+      "Est. Value": "$1,800.00",
+      "Potential Profit": "$700.00",
+    });
+  });
+
+  test("removes a unit through its dialog", async () => {
+    await (await byName(app.browser, "tbody button", "Remove Samsung Galaxy S22 Ultra")).click();
+    const remove = await byName(app.browser, '[role="dialog"] button', "Remove");
+    await remove.click();
+    await waitFor(async () => (await rowCount()) === 3, "the row did not leave the list");
+    await waitFor(async () => !(await app.browser.$('[role="dialog"]').isExisting()), "the dialog stayed open");
+    expect(await summary()).toEqual({
+      Items: "3",
+      "Total Cost": "$950.00",
+      "Est. Value": "$1,480.00",
+      "Potential Profit": "$530.00",
+    });
+  });
+});
