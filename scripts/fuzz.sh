@@ -24,6 +24,7 @@ if [ "${1:-}" = coverage ]; then
   dir=build-fuzz-coverage
   build "$dir" "-fprofile-instr-generate -fcoverage-mapping -fsanitize=fuzzer-no-link"
   rm -f "$dir"/*.profraw
+  mkdir -p build-fuzz/corpus
   LLVM_PROFILE_FILE="$dir/fuzz.profraw" "$dir/host/zv_serve_fuzz" -runs=0 build-fuzz/corpus "$seeds" 2>/dev/null
   llvm-profdata merge -sparse "$dir/fuzz.profraw" -o "$dir/fuzz.profdata"
   echo "fuzz: line coverage of host/documents/ over $(ls build-fuzz/corpus "$seeds" | wc -l) corpus entries"
