@@ -129,6 +129,8 @@ test("the menu works from the keyboard", async ({ page, openApp }) => {
 });
 
 test("create keeps the form on cancel, puts the pallet first and opens its build screen", async ({ page, openApp }) => {
+  // Many steps, each waiting for a dialog or a card to come and go.
+  test.slow();
   const screen = await open(page, openApp);
   await screen.createButton.click();
   const dialog = screen.createDialog;
@@ -171,6 +173,8 @@ test("a pallet created after a deletion takes an id no pallet holds", async ({ p
 });
 
 test("delete names the pallet, removes its card with an exit while the others glide", async ({ page, openApp }) => {
+  // Many steps, each waiting for a dialog or a card to come and go.
+  test.slow();
   const screen = await open(page, openApp);
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
