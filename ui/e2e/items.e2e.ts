@@ -90,22 +90,23 @@ test("a row that passes again fades in; one that stops passing goes at once", as
   await screen.heading.waitFor();
   await screen.search.fill("samsung");
   await expect(screen.rows).toHaveCount(2);
-  const opacities = page.evaluate(
-    () =>
-      new Promise<number[]>((resolve) => {
-        const seen: number[] = [];
-        const start = performance.now();
-        const sample = () => {
-          const row = [...document.querySelectorAll("tbody tr")].find((tr) => tr.textContent?.includes("001234"));
-          if (row) seen.push(Number(getComputedStyle(row).opacity));
-          if (performance.now() - start < 800) requestAnimationFrame(sample);
-          else resolve(seen);
-        };
-        requestAnimationFrame(sample);
-      }),
-  );
+  // From the next keystroke on, records the returning row's opacity frame by frame until it is whole.
+  await page.evaluate(() => {
+    const seen: number[] = [];
+    const done = new Promise<number[]>((resolve) => {
+      const sample = () => {
+        const row = [...document.querySelectorAll("tbody tr")].find((tr) => tr.textContent?.includes("001234"));
+        const opacity = row ? Number(getComputedStyle(row).opacity) : null;
+        if (opacity !== null) seen.push(opacity);
+        if (opacity === 1 || seen.length > 600) resolve(seen);
+        else requestAnimationFrame(sample);
+      };
+      document.addEventListener("input", () => requestAnimationFrame(sample), { capture: true, once: true });
+    });
+    Object.assign(window, { rowOpacities: done });
+  });
   await screen.search.fill("");
-  const seen = await opacities;
+  const seen = await page.evaluate(() => (window as unknown as { rowOpacities: Promise<number[]> }).rowOpacities);
   expect(seen.some((opacity) => opacity > 0 && opacity < 1)).toBe(true);
   expect(seen.at(-1)).toBe(1);
   await screen.search.fill("iphone 13");

@@ -28,7 +28,7 @@ test("shows the spinner, then every pallet as a card with its values, badges and
   await expect(screen.heading).toBeVisible();
   await expect(screen.spinner).toHaveCount(0);
   expect(await seen()).toEqual(["spinner", "title"]);
-  expect(await screen.cardNames()).toEqual(sampleNames);
+  await expect(screen.cardTitles).toHaveText(sampleNames);
 
   const mixed = screen.card("1");
   await expect(mixed).toContainText("MIXED");
@@ -54,13 +54,13 @@ test("a tile filters by its status and shows it selected; pressed again it clear
   const screen = await open(page, openApp);
   const sold = screen.tile("Sold");
   await sold.click();
-  expect(await screen.cardNames()).toEqual(["Gaming Lot #008"]);
+  await expect(screen.cardTitles).toHaveText(["Gaming Lot #008"]);
   await expect(sold).toHaveAttribute("aria-pressed", "true");
   await expect(sold).toHaveCSS("border-top-color", yellow);
-  await expect(sold.locator("[data-border-beam]")).toHaveCount(1);
+  await expect(sold.locator('[data-slot="border-beam"]')).toHaveCount(1);
   await expect(screen.statusSelect).toHaveValue("SOLD");
   await expect(screen.tile("Listed")).toHaveAttribute("aria-pressed", "false");
-  await expect(screen.tile("Listed").locator("[data-border-beam]")).toHaveCount(0);
+  await expect(screen.tile("Listed").locator('[data-slot="border-beam"]')).toHaveCount(0);
   await sold.click();
   await expect(screen.cards).toHaveCount(5);
   await expect(screen.statusSelect).toHaveValue("ALL");
@@ -71,7 +71,7 @@ test("search and selects combine; the counts stay those of the whole list", asyn
   await screen.statusSelect.selectOption("LISTED");
   await expect(screen.tile("Listed")).toHaveAttribute("aria-pressed", "true");
   await screen.search.fill("pHoNeS");
-  expect(await screen.cardNames()).toEqual(["Premium Phones #015"]);
+  await expect(screen.cardTitles).toHaveText(["Premium Phones #015"]);
   await screen.categorySelect.selectOption("GAMING");
   await expect(page.getByText("No pallets found")).toBeVisible();
   await expect(screen.cards).toHaveCount(0);
@@ -91,7 +91,7 @@ test("the card menu takes the pointer over a tilted card and stays open across t
   const box = (await card.boundingBox())!;
   // Near the top right corner the card tilts most and its raised layers lie closest under the menu.
   await page.mouse.move(box.x + box.width - 30, box.y + 40, { steps: 5 });
-  await expect(card.locator("[data-tilt-card]")).not.toHaveCSS("transform", "none");
+  await expect(card.locator('[data-slot="tilt-card"]')).not.toHaveCSS("transform", "none");
 
   const button = screen.menuButton("Premium Phones #015");
   await expect(button).toHaveAttribute("aria-expanded", "false");
@@ -129,6 +129,8 @@ test("the menu works from the keyboard", async ({ page, openApp }) => {
 });
 
 test("create keeps the form on cancel, puts the pallet first and opens its build screen", async ({ page, openApp }) => {
+  // Many steps, each waiting for a dialog or a card to come and go.
+  test.slow();
   const screen = await open(page, openApp);
   await screen.createButton.click();
   const dialog = screen.createDialog;
@@ -171,6 +173,8 @@ test("a pallet created after a deletion takes an id no pallet holds", async ({ p
 });
 
 test("delete names the pallet, removes its card with an exit while the others glide", async ({ page, openApp }) => {
+  // Many steps, each waiting for a dialog or a card to come and go.
+  test.slow();
   const screen = await open(page, openApp);
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
@@ -211,7 +215,7 @@ test("delete names the pallet, removes its card with an exit while the others gl
   const between = samples.filter((frame) => frame.left < first.left - 1 && frame.left > last.left + 1);
   expect(between.length).toBeGreaterThan(2);
 
-  expect(await screen.cardNames()).toEqual(sampleNames.filter((name) => name !== "Premium Phones #015"));
+  await expect(screen.cardTitles).toHaveText(sampleNames.filter((name) => name !== "Premium Phones #015"));
   await expect(screen.tile("Listed")).toHaveText("0 Listed");
   await expect(screen.deleteDialog).toHaveCount(0);
 

@@ -9,6 +9,8 @@ export class PalletsScreen {
   readonly statusSelect: Locator;
   readonly categorySelect: Locator;
   readonly cards: Locator;
+  /** The names on the cards, in grid order. */
+  readonly cardTitles: Locator;
   readonly createDialog: Locator;
   readonly deleteDialog: Locator;
 
@@ -20,6 +22,7 @@ export class PalletsScreen {
     this.statusSelect = page.getByRole("combobox", { name: "Status" });
     this.categorySelect = page.getByRole("combobox", { name: "Category" });
     this.cards = page.locator("[data-pallet-card]");
+    this.cardTitles = this.cards.getByRole("heading");
     this.createDialog = page.getByRole("dialog", { name: "Create New Pallet" });
     this.deleteDialog = page.getByRole("dialog", { name: "Delete Pallet" });
   }
@@ -35,10 +38,6 @@ export class PalletsScreen {
 
   menuButton(name: string): Locator {
     return this.page.getByRole("button", { name: `Actions for ${name}` });
-  }
-
-  async cardNames(): Promise<string[]> {
-    return this.cards.getByRole("heading").allTextContents();
   }
 
   async waitUntilLoaded(): Promise<void> {
