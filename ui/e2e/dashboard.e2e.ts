@@ -31,9 +31,9 @@ test.describe("dashboard", () => {
       await expect(card).toContainText(title);
       await expect(card.locator("p.text-3xl")).toHaveText(value);
       await expect(card).toContainText(subtitle);
-      await expect(card.locator("[data-border-beam]")).toHaveCount(title === "Total Pallets" ? 1 : 0);
+      await expect(card.locator('[data-slot="border-beam"]')).toHaveCount(title === "Total Pallets" ? 1 : 0);
     }
-    await expect(page.locator("[data-border-beam] > .animate-border-beam")).toHaveCSS(
+    await expect(page.locator('[data-slot="border-beam"] > .animate-border-beam')).toHaveCSS(
       "animation-name",
       "border-beam",
     );

@@ -20,7 +20,7 @@ test.describe("reports", () => {
       await expect(card).toContainText(subline);
       if (trend === null) await expect(card).not.toContainText("from last period");
       else await expect(card).toContainText(trend);
-      await expect(card.locator("[data-border-beam]")).toHaveCount(label === "Total Revenue" ? 1 : 0);
+      await expect(card.locator('[data-slot="border-beam"]')).toHaveCount(label === "Total Revenue" ? 1 : 0);
     }
   });
 

@@ -22,7 +22,7 @@ test.describe("settings", () => {
     expect([endpoint.protocol, endpoint.hostname, endpoint.port, endpoint.pathname]).toEqual(["http:", "127.0.0.1", "3016", "/api"]);
     await expect(page.getByText("Connected")).toBeVisible();
     await expect(page.locator("[data-connection-dot]")).toHaveCSS("animation-name", "pulse");
-    await expect(page.locator("[data-border-beam]")).toHaveCount(1);
+    await expect(page.locator('[data-slot="border-beam"]')).toHaveCount(1);
 
     const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
     await expect(logo).toHaveAttribute("src", "/logo-z.jpg");
