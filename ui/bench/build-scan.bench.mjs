@@ -87,6 +87,7 @@ try {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     await page.keyboard.press("Enter");
     times.push(await timed);
+    if (unit % 100 === 0) process.stderr.write(`  ${unit} units...\n`);
   }
   const seconds = (Date.now() - began) / 1000;
 
