@@ -3,6 +3,7 @@
 // identifier, Enter, wait for the found unit, Enter. Times, inside the page, how long the second
 // Enter takes to put the new row in the document, and prints the median and 95th percentile over
 // bands of the pallet's growth, then the JS heap after the last unit.
+/* global process, console, URL, document, window, performance, MutationObserver, requestAnimationFrame */
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
@@ -87,6 +88,7 @@ try {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     await page.keyboard.press("Enter");
     times.push(await timed);
+    if (unit % 100 === 0) process.stderr.write(`  ${unit} units...\n`);
   }
   const seconds = (Date.now() - began) / 1000;
 

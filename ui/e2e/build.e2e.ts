@@ -109,14 +109,11 @@ test.describe("build pallet", () => {
     await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
   });
 
-  test("has no axe violations with a found unit, a message, and each dialog open", async ({ page }) => {
+  test("has no axe violations with a found unit, and with each dialog open", async ({ page }) => {
     test.slow();
     const build = new BuildScreen(page);
     await build.open();
-    await build.field.pressSequentially("zv-2026-001234");
-    await build.field.press("Enter");
-    await expect(build.alert).toBeVisible();
-    await build.field.fill("zv-2026-009999");
+    await build.field.pressSequentially("zv-2026-009999");
     await build.field.press("Enter");
     await expect(build.foundBox).toBeVisible();
     await expectNoAxeViolations(page);

@@ -1,3 +1,4 @@
+import { Key } from "webdriverio";
 import { describe, expect, test } from "vitest";
 import { byName, clickSidebarLink, useApp, waitForPath } from "./app";
 
@@ -11,7 +12,12 @@ const summary = () =>
   );
 
 async function waitFor(condition: () => Promise<boolean>, what: string) {
-  await app.browser.waitUntil(condition, { timeout: 20_000, interval: 100, timeoutMsg: what });
+  try {
+    await app.browser.waitUntil(condition, { timeout: 20_000, interval: 100 });
+  } catch {
+    const field = await app.browser.execute(() => document.querySelector<HTMLInputElement>('input[aria-label="ZVID"]')?.value);
+    throw new Error(`${what} (field: ${JSON.stringify(field)}, focus: ${await focusedName()})`);
+  }
 }
 
 describe("the build screen in the real window", () => {
@@ -20,13 +26,15 @@ describe("the build screen in the real window", () => {
     await waitForPath(app.browser, "/build");
     await waitFor(async () => (await focusedName()) === "ZVID", "the identifier field did not take the focus");
 
-    await app.browser.keys("zv-2026-009999");
-    await app.browser.keys("Enter");
+    // Element Send Keys: through the action chain of keys(), WebKitWebDriver delivered
+    // zv-2026-009999 as zv-2026-09 (each repeated character once).
+    await (await byName(app.browser, "input", "ZVID")).addValue("zv-2026-009999");
+    await app.browser.keys(Key.Enter);
     await waitFor(
       () => app.browser.execute(() => [...document.querySelectorAll("p")].some((p) => p.textContent === "ZV-2026-009999")),
       "no unit was found",
     );
-    await app.browser.keys("Enter");
+    await app.browser.keys(Key.Enter);
     await waitFor(async () => (await rowCount()) === 4, "the unit did not join the list");
 
     expect(await focusedName()).toBe("ZVID");

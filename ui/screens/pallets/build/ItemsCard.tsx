@@ -12,8 +12,8 @@ import {
   TableRow,
 } from "../../../components";
 import type { PalletItem } from "../../../model";
-import { ItemRow } from "./ItemRow";
-import { rowKey, useLeavingRows } from "./leavingRows";
+import { useLeavingRows } from "./leavingRows";
+import { RowBlock, toBlocks } from "./RowBlock";
 
 type ItemsCardProps = {
   items: readonly PalletItem[];
@@ -51,12 +51,11 @@ export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove 
               </TableRow>
             </TableHeader>
             <TableBody>
-              {rows.map(({ item, leaving }) => (
-                <ItemRow
-                  key={rowKey(item)}
-                  item={item}
+              {toBlocks(rows).map((block) => (
+                <RowBlock
+                  key={block.key}
+                  rows={block.rows}
                   readOnly={readOnly}
-                  leaving={leaving}
                   onAskRemove={onAskRemove}
                   onLeft={settle}
                 />

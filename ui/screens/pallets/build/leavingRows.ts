@@ -1,8 +1,17 @@
 import { useCallback, useState } from "react";
 import type { PalletItem } from "../../../model";
 
+const keys = new WeakMap<PalletItem, string>();
+
 // Its own key beside the id: a freed id given to a new unit must not take over the row still fading out.
-export const rowKey = (item: PalletItem) => `${item.id}@${item.addedAt}`;
+export function rowKey(item: PalletItem): string {
+  let key = keys.get(item);
+  if (key === undefined) {
+    key = `${item.id}@${item.addedAt}`;
+    keys.set(item, key);
+  }
+  return key;
+}
 
 export type ShownRow = { item: PalletItem; leaving: boolean };
 
