@@ -97,17 +97,6 @@ export default tseslint.config(
     },
   },
   ...importRules,
-  // The benchmark runs in Node and hands functions to the page, so both sets of globals apply.
-  {
-    files: ["bench/**"],
-    languageOptions: {
-      globals: Object.fromEntries(
-        ["process", "URL", "console", "document", "window", "performance", "MutationObserver", "requestAnimationFrame"].map(
-          (name) => [name, "readonly"],
-        ),
-      ),
-    },
-  },
   // Playwright fixtures call `use` and the WebDriver files `useApp`, neither of them a React hook.
   { files: ["e2e/**", "webdriver/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
 );
