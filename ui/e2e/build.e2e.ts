@@ -78,6 +78,7 @@ test.describe("build pallet", () => {
     await expect(dialog).toBeHidden();
     await expect(build.rows).toHaveCount(2);
     await expect(trash).toHaveCount(0);
+    await expect(build.field).toBeFocused();
     await expect(build.itemsTitle).toHaveText("Items on Pallet (2)");
     await build.expectTotals({ items: "2", cost: "$300.00", value: "$530.00", profit: "$230.00" });
   });

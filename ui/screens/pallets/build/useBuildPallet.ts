@@ -43,6 +43,15 @@ export function useBuildPallet() {
 
   const askRemove = useCallback((item: PalletItem) => dispatch({ type: "askRemove", item }), []);
 
+  // The removed unit's trash button is gone, so once the dialog has let the focus go it comes back
+  // to the field, ready for the next scan.
+  const refocusAfterRemove = useRef(false);
+  useEffect(() => {
+    if (state.removeOpen || !refocusAfterRemove.current) return;
+    refocusAfterRemove.current = false;
+    fieldRef.current?.focus();
+  }, [state.removeOpen]);
+
   return {
     state,
     loading,
@@ -57,7 +66,10 @@ export function useBuildPallet() {
       focusField();
     },
     askRemove,
-    remove: () => dispatch({ type: "remove" }),
+    remove: () => {
+      refocusAfterRemove.current = true;
+      dispatch({ type: "remove" });
+    },
     cancelRemove: () => dispatch({ type: "cancelRemove" }),
     openComplete: () => dispatch({ type: "openComplete" }),
     closeComplete: () => dispatch({ type: "closeComplete" }),
