@@ -72,7 +72,7 @@ export async function startDriver(env: Record<string, string> = {}): Promise<Dri
     apps: () => childrenOf(pid).filter(isAlive),
     stop: async () => {
       // The driver leaves the apps it started running when it ends.
-      for (const app of childrenOf(pid)) process.kill(app, "SIGTERM");
+      for (const app of childrenOf(pid)) endProcess(app);
       if (child.exitCode === null) {
         const ended = new Promise((resolve) => child.once("exit", resolve));
         child.kill("SIGTERM");
@@ -81,6 +81,15 @@ export async function startDriver(env: Record<string, string> = {}): Promise<Dri
       rmSync(folder, { recursive: true, force: true });
     },
   };
+}
+
+/** Asks a process to end; one that has ended meanwhile (it was just listed) is fine. */
+function endProcess(pid: number): void {
+  try {
+    process.kill(pid, "SIGTERM");
+  } catch (error) {
+    if ((error as NodeJS.ErrnoException).code !== "ESRCH") throw error;
+  }
 }
 
 function isAlive(pid: number): boolean {
