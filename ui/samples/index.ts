@@ -1,1 +1,2 @@
 export { samplePallets, samplePallet } from "./pallets";
+export { sampleUnitsOnFirstPallet } from "./units";

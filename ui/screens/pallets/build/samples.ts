@@ -1,4 +1,5 @@
 import type { InventoryItem, Pallet, PalletItem } from "../../../model";
+import { sampleUnitsOnFirstPallet } from "../../../samples";
 
 // This screen's own samples: the pallet being built, its units, and the record every lookup returns.
 
@@ -16,28 +17,7 @@ const pallet: Pallet = {
 };
 
 const items: PalletItem[] = [
-  {
-    id: "1",
-    palletId: "1",
-    zvid: "ZV-2026-001234",
-    title: "iPhone 13 Pro - 256GB - Graphite",
-    category: "PHONES",
-    grade: "B",
-    cost: 250,
-    estimatedValue: 450,
-    addedAt: "2026-02-08T11:00:00Z",
-  },
-  {
-    id: "2",
-    palletId: "1",
-    zvid: "ZV-2026-001235",
-    title: "Samsung Galaxy S22 Ultra",
-    category: "PHONES",
-    grade: "A",
-    cost: 150,
-    estimatedValue: 320,
-    addedAt: "2026-02-08T11:15:00Z",
-  },
+  ...sampleUnitsOnFirstPallet,
   {
     id: "3",
     palletId: "1",

@@ -1,32 +1,9 @@
 import type { PalletItem } from "../../../model";
-import { samplePallet } from "../../../samples";
+import { samplePallet, sampleUnitsOnFirstPallet } from "../../../samples";
 
 /** The units on pallets that this screen lists, each carrying a copy of its pallet. */
 export const sampleItems: readonly PalletItem[] = [
-  {
-    id: "1",
-    palletId: "1",
-    zvid: "ZV-2026-001234",
-    title: "iPhone 13 Pro - 256GB - Graphite",
-    category: "PHONES",
-    grade: "B",
-    cost: 250,
-    estimatedValue: 450,
-    addedAt: "2026-02-08T11:00:00Z",
-    pallet: samplePallet("1"),
-  },
-  {
-    id: "2",
-    palletId: "1",
-    zvid: "ZV-2026-001235",
-    title: "Samsung Galaxy S22 Ultra",
-    category: "PHONES",
-    grade: "A",
-    cost: 150,
-    estimatedValue: 320,
-    addedAt: "2026-02-08T11:15:00Z",
-    pallet: samplePallet("1"),
-  },
+  ...sampleUnitsOnFirstPallet.map((unit) => ({ ...unit, pallet: samplePallet("1") })),
   {
     id: "3",
     palletId: "2",
