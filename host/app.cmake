@@ -28,7 +28,8 @@ if(ZELVASTACK_BUILD_TESTS)
   add_executable(zv_startup_tests
     tests/startup_test.cpp
     tests/content_address_test.cpp
-    tests/navigation_policy_test.cpp)
+    tests/navigation_policy_test.cpp
+    tests/compositing_policy_test.cpp)
   target_link_libraries(zv_startup_tests PRIVATE zv_startup GTest::gtest_main)
   # One test runs the real executable without a display.
   target_compile_definitions(zv_startup_tests PRIVATE ZV_APP_PATH="$<TARGET_FILE:zelvastack>")

@@ -39,20 +39,34 @@ ticks() {
   echo "$total"
 }
 
-start_virtual_display
-NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
-app_pid=$!
-window=$(wait_for_window_of "$app_pid" 60) || { cat "$log" >&2; echo "idle-cpu: no window" >&2; exit 1; }
-wait_for_interface "$window" "$app_pid" 60 "$shot" || { cat "$log" >&2; echo "idle-cpu: no interface" >&2; exit 1; }
-sleep "$settle"
+# One run of the app, its composition set by ZELVASTACK_COMPOSITING=$1 ("" leaves it to the machine).
+measure() {
+  local compositing=$1 label=$2
+  ZELVASTACK_COMPOSITING=$compositing NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+  app_pid=$!
+  window=$(wait_for_window_of "$app_pid" 60) || { cat "$log" >&2; echo "idle-cpu: no window" >&2; exit 1; }
+  wait_for_interface "$window" "$app_pid" 60 "$shot" || { cat "$log" >&2; echo "idle-cpu: no interface" >&2; exit 1; }
+  sleep "$settle"
 
-mapfile -t pids < <(family "$app_pid")
-hz=$(getconf CLK_TCK)
-before=$(ticks "${pids[@]}")
-sleep "$idle"
-after_ticks=$(ticks "${pids[@]}")
-used=$((after_ticks - before))
-awk -v t="$used" -v hz="$hz" -v s="$idle" -v n="${#pids[@]}" 'BEGIN {
-  printf "idle-cpu: %d processes used %.2f s of CPU over %d s idle on the Dashboard (%.1f %% of one core)\n",
-    n, t / hz, s, 100 * t / hz / s
-}'
+  mapfile -t pids < <(family "$app_pid")
+  local hz before after_ticks used
+  hz=$(getconf CLK_TCK)
+  before=$(ticks "${pids[@]}")
+  sleep "$idle"
+  after_ticks=$(ticks "${pids[@]}")
+  used=$((after_ticks - before))
+  awk -v t="$used" -v hz="$hz" -v s="$idle" -v n="${#pids[@]}" -v label="$label" 'BEGIN {
+    printf "idle-cpu: %d processes used %.2f s of CPU over %d s idle on the Dashboard (%.1f %% of one core), %s\n",
+      n, t / hz, s, 100 * t / hz / s, label
+  }'
+  stop_process "$app_pid"
+  app_pid=""
+}
+
+start_virtual_display
+if compgen -G "/dev/dri/renderD*" >/dev/null; then
+  measure "" "composited on the GPU"
+else
+  measure "" "painted (no GPU here)"
+  measure on "composited on the software rasteriser, for comparison"
+fi

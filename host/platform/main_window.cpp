@@ -1,8 +1,11 @@
 #include "platform/main_window.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
+#include "platform/compositing_policy.h"
 #include "platform/gobject_ptr.h"
 #include "platform/navigation_policy.h"
 #include "platform/shell.h"
@@ -61,6 +64,22 @@ void make_transparent(GtkWindow* window, WebKitWebView* view) {
     webkit_web_view_set_background_color(view, &clear);
 }
 
+// A DRM render node is what WebKit's GPU compositing draws through.
+bool has_gpu_render_node() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
+WebKitHardwareAccelerationPolicy acceleration_policy() {
+    const char* told = g_getenv("ZELVASTACK_COMPOSITING");
+    return choose_compositing(told ? told : "", has_gpu_render_node()) == Compositing::accelerated
+               ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+               : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
+}
+
 GObjectPtr<WebKitSettings> web_settings(const WindowConfig& config, bool automation) {
     GObjectPtr<WebKitSettings> settings(webkit_settings_new());
     // The driver offers no console events, so the tests read the console here.
@@ -69,6 +88,7 @@ GObjectPtr<WebKitSettings> web_settings(const WindowConfig& config, bool automat
     webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(settings.get(), FALSE);
     webkit_settings_set_allow_universal_access_from_file_urls(settings.get(), FALSE);
+    webkit_settings_set_hardware_acceleration_policy(settings.get(), acceleration_policy());
     return settings;
 }
 
