@@ -42,6 +42,11 @@ if(ZELVASTACK_BUILD_TESTS)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh ${check} $<TARGET_FILE:zelvastack>)
     set_tests_properties(window.${check} PROPERTIES LABELS window TIMEOUT 120)
   endforeach()
+  # The machines here have no GPU, so the app paints; the composited way must show the page too.
+  add_test(NAME window.interface_composited
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh interface $<TARGET_FILE:zelvastack>)
+  set_tests_properties(window.interface_composited PROPERTIES
+    LABELS window TIMEOUT 120 ENVIRONMENT ZELVASTACK_COMPOSITING=on)
 
   # The real shell on a display, driven from GoogleTest.
   add_executable(zv_shell_tests tests/window/shell_test.cpp)
