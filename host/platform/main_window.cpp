@@ -67,8 +67,9 @@ void make_transparent(GtkWindow* window, WebKitWebView* view) {
 // A DRM render node is what WebKit's GPU compositing draws through.
 bool has_gpu_render_node() {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-        if (entry.path().filename().string().starts_with("renderD")) return true;
+    std::filesystem::directory_iterator entry("/dev/dri", error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().string().starts_with("renderD")) return true;
     }
     return false;
 }
