@@ -1,4 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
+import { recordFades } from "./fades";
 import { watchLoading } from "./pages/loading";
 import { test, expect } from "./fixtures";
 import { ItemsScreen } from "./pages/items";
@@ -90,25 +91,10 @@ test("a row that passes again fades in; one that stops passing goes at once", as
   await screen.heading.waitFor();
   await screen.search.fill("samsung");
   await expect(screen.rows).toHaveCount(2);
-  // From the next keystroke on, records the returning row's opacity frame by frame until it is whole.
-  await page.evaluate(() => {
-    const seen: number[] = [];
-    const done = new Promise<number[]>((resolve) => {
-      const sample = () => {
-        const row = [...document.querySelectorAll("tbody tr")].find((tr) => tr.textContent?.includes("001234"));
-        const opacity = row ? Number(getComputedStyle(row).opacity) : null;
-        if (opacity !== null) seen.push(opacity);
-        if (opacity === 1 || seen.length > 600) resolve(seen);
-        else requestAnimationFrame(sample);
-      };
-      document.addEventListener("input", () => requestAnimationFrame(sample), { capture: true, once: true });
-    });
-    Object.assign(window, { rowOpacities: done });
-  });
+  const fades = await recordFades(page, "tbody tr", "001234");
   await screen.search.fill("");
-  const seen = await page.evaluate(() => (window as unknown as { rowOpacities: Promise<number[]> }).rowOpacities);
-  expect(seen.some((opacity) => opacity > 0 && opacity < 1)).toBe(true);
-  expect(seen.at(-1)).toBe(1);
+  await expect(screen.rows.filter({ hasText: "001234" })).toHaveCSS("opacity", "1");
+  expect(await fades()).toEqual([{ to: "1", duration: 300 }]);
   await screen.search.fill("iphone 13");
   // Read once, without waiting: a leaving row would still be there.
   expect(await screen.rows.count()).toBe(1);

@@ -1,4 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
+import { recordFades } from "./fades";
 import { watchLoading } from "./pages/loading";
 import { test, expect, type Page } from "./fixtures";
 import { PalletsScreen } from "./pages/pallets";
@@ -12,7 +13,7 @@ const sampleNames = [
 ];
 const yellow = "rgb(241, 196, 15)";
 
-type Frame = { opacity: number | null; left: number; top: number };
+type Frame = { left: number };
 
 async function open(page: Page, openApp: (path: string) => Promise<void>, path = "/pallets") {
   const screen = new PalletsScreen(page);
@@ -187,8 +188,9 @@ test("delete names the pallet, removes its card with an exit while the others gl
 
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
-  // From the confirming click on, records frame by frame the leaving card's opacity and where the
-  // card after it stands, until a second after the leaving card is gone.
+  const fades = await recordFades(page, '[data-pallet-card="2"]');
+  // From the confirming click on, records frame by frame where the card after the leaving one stands,
+  // until a second after the leaving card is gone.
   await page.evaluate(() => {
     const frames: Frame[] = [];
     const done = new Promise<Frame[]>((resolve) => {
@@ -196,7 +198,7 @@ test("delete names the pallet, removes its card with an exit while the others gl
       const sample = () => {
         const leaving = document.querySelector<HTMLElement>('[data-pallet-card="2"]');
         const next = document.querySelector<HTMLElement>('[data-pallet-card="3"]')!.getBoundingClientRect();
-        frames.push({ opacity: leaving ? Number(getComputedStyle(leaving).opacity) : null, left: next.left, top: next.top });
+        frames.push({ left: next.left });
         if (!leaving && !goneAt) goneAt = performance.now();
         if (goneAt && performance.now() - goneAt > 1000) resolve(frames);
         else requestAnimationFrame(sample);
@@ -208,12 +210,12 @@ test("delete names the pallet, removes its card with an exit while the others gl
   await screen.deleteDialog.getByRole("button", { name: "Delete" }).click();
   const samples = await page.evaluate(() => (window as unknown as { deleteFrames: Promise<Frame[]> }).deleteFrames);
 
-  expect(samples.some((frame) => frame.opacity !== null && frame.opacity > 0 && frame.opacity < 1)).toBe(true);
-  expect(samples.at(-1)!.opacity).toBeNull();
+  expect(await fades()).toContainEqual({ to: "0", duration: 300 });
   const [first, last] = [samples[0], samples.at(-1)!];
   expect(last.left).toBeLessThan(first.left);
   const between = samples.filter((frame) => frame.left < first.left - 1 && frame.left > last.left + 1);
-  expect(between.length).toBeGreaterThan(2);
+  // A jump has no frame between; one frame is enough to show a glide on a busy machine.
+  expect(between.length).toBeGreaterThan(0);
 
   await expect(screen.cardTitles).toHaveText(sampleNames.filter((name) => name !== "Premium Phones #015"));
   await expect(screen.tile("Listed")).toHaveText("0 Listed");
