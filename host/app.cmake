@@ -10,7 +10,8 @@ endif()
 add_library(zv_platform STATIC
   platform/content_scheme.cpp
   platform/gtk_webkit.cpp
-  platform/main_window.cpp)
+  platform/main_window.cpp
+  platform/web_view.cpp)
 target_include_directories(zv_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zv_platform PUBLIC zv_core PRIVATE PkgConfig::GTK3 PkgConfig::WEBKITGTK)
 
@@ -56,8 +57,9 @@ if(ZELVASTACK_BUILD_TESTS)
   set_tests_properties(window.shell PROPERTIES LABELS window TIMEOUT 120)
 
   # Test-only: the same app, which a WebDriver session may drive when started with exactly
-  # "--automation". Never installed or packaged.
-  add_executable(zelvastack-automation automation/main.cpp)
-  target_link_libraries(zelvastack-automation PRIVATE zv_startup zv_platform)
+  # "--automation". Its shell is linked here alone, so the shipped executable carries none of it.
+  # Never installed or packaged.
+  add_executable(zelvastack-automation automation/main.cpp platform/automation.cpp)
+  target_link_libraries(zelvastack-automation PRIVATE zv_startup zv_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK)
   set_target_properties(zelvastack-automation PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()

@@ -7,7 +7,8 @@
 namespace zv {
 
 // A shell whose one web view a WebDriver session may drive. Only the test-only executable
-// zelvastack-automation makes it, and only when started with exactly "--automation".
+// zelvastack-automation links it (automation.cpp), and makes it only when started with exactly
+// "--automation".
 std::unique_ptr<Shell> make_automation_shell();
 
 }  // namespace zv

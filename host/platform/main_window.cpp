@@ -1,32 +1,27 @@
 #include "platform/main_window.h"
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <system_error>
 
-#include "platform/compositing_policy.h"
 #include "platform/gobject_ptr.h"
-#include "platform/navigation_policy.h"
 #include "platform/shell.h"
+#include "window_icon.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int icon_size = 32;
-constexpr int icon_channels = 4;
-
 void check_icon(std::span<const std::uint8_t> rgba) {
-    if (rgba.size() != icon_size * icon_size * icon_channels) {
-        throw ShellError("the window icon holds " + std::to_string(rgba.size()) + " bytes, not 32x32 RGBA");
+    if (rgba.size() != window_icon_bytes) {
+        const std::string side = std::to_string(window_icon_side);
+        throw ShellError("the window icon holds " + std::to_string(rgba.size()) + " bytes, not " + side + "x" + side +
+                         " RGBA");
     }
 }
 
 void set_icon(GtkWindow* window, std::span<const std::uint8_t> rgba) {
     GBytesPtr bytes(g_bytes_new(rgba.data(), rgba.size()));
-    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, icon_size,
-                                                         icon_size, icon_size * icon_channels));
+    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, window_icon_side,
+                                                         window_icon_side, window_icon_side * window_icon_channels));
     gtk_window_set_icon(window, icon.get());
 }
 
@@ -55,82 +50,11 @@ void set_window_functions(GtkWindow* window, const WindowConfig& config) {
                              static_cast<GdkWMFunction>(GDK_FUNC_ALL | withheld));
 }
 
-void make_transparent(GtkWindow* window, WebKitWebView* view) {
+void make_transparent(GtkWindow* window) {
     if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_window_get_screen(window))) {
         gtk_widget_set_visual(GTK_WIDGET(window), visual);
     }
     gtk_widget_set_app_paintable(GTK_WIDGET(window), TRUE);
-    const GdkRGBA clear{0, 0, 0, 0};
-    webkit_web_view_set_background_color(view, &clear);
-}
-
-// A DRM render node is what WebKit's GPU compositing draws through.
-bool has_gpu_render_node() {
-    std::error_code error;
-    std::filesystem::directory_iterator entry("/dev/dri", error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (entry->path().filename().string().starts_with("renderD")) return true;
-    }
-    return false;
-}
-
-WebKitHardwareAccelerationPolicy acceleration_policy() {
-    const char* told = g_getenv("ZELVASTACK_COMPOSITING");
-    return choose_compositing(told ? told : "", has_gpu_render_node()) == Compositing::accelerated
-               ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
-               : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
-}
-
-GObjectPtr<WebKitSettings> web_settings(const WindowConfig& config, bool automation) {
-    GObjectPtr<WebKitSettings> settings(webkit_settings_new());
-    // The driver offers no console events, so the tests read the console here.
-    webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), automation);
-    webkit_settings_set_enable_javascript(settings.get(), !config.javascript_disabled);
-    webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
-    webkit_settings_set_allow_file_access_from_file_urls(settings.get(), FALSE);
-    webkit_settings_set_allow_universal_access_from_file_urls(settings.get(), FALSE);
-    webkit_settings_set_hardware_acceleration_policy(settings.get(), acceleration_policy());
-    return settings;
-}
-
-WebKitWebView* new_web_view(WebKitWebContext* web_context, const WindowConfig& config, bool automation) {
-    const auto settings = web_settings(config, automation);
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,
-                                              "web-context", web_context,
-                                              "settings", settings.get(),
-                                              "is-ephemeral", config.incognito ? TRUE : FALSE,
-                                              "is-controlled-by-automation", automation ? TRUE : FALSE,
-                                              nullptr));
-    if (!config.drag_and_drop) gtk_drag_dest_unset(GTK_WIDGET(view));
-    return view;
-}
-
-// New windows never open; other navigations are followed only under the app's origin.
-gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
-    const auto& origin = *static_cast<const std::string*>(data);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-        webkit_policy_decision_ignore(decision);
-        return TRUE;
-    }
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (decide_navigation(uri ? uri : "", origin) == NavigationDecision::allow) return FALSE;
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-}
-
-void keep_on_origin(WebKitWebView* view, std::string_view start_address) {
-    auto origin = std::make_unique<std::string>(origin_of(start_address));
-    g_signal_connect_data(view, "decide-policy", G_CALLBACK(decide_policy), origin.release(),
-                          [](gpointer owned, GClosure*) { delete static_cast<std::string*>(owned); },
-                          GConnectFlags{});
-}
-
-// Ending the driver's session closes the view; the app ends with it.
-void close_with_view(WebKitWebView* view, GtkWindow* window) {
-    g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
 }
 
 // Window switches with no GTK 3 / WebKitGTK counterpart. This backend applies none of them; each
@@ -150,7 +74,7 @@ void close_with_view(WebKitWebView* view, GtkWindow* window) {
 }  // namespace
 
 MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_context, const Context& context,
-                            bool automation) {
+                            const WebViewOptions& options) {
     const WindowConfig& config = context.window;
     check_icon(context.window_icon);
     auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -175,15 +99,10 @@ MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_c
     if (config.fullscreen) gtk_window_fullscreen(window);
     set_icon(window, context.window_icon);
 
-    WebKitWebView* view = new_web_view(web_context, config, automation);
-    if (config.transparent) make_transparent(window, view);
+    if (config.transparent) make_transparent(window);
+    WebKitWebView* view = open_web_view(web_context, context, options);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     set_window_functions(window, config);
-
-    const std::string start = context.start_address();
-    keep_on_origin(view, start);
-    if (automation) close_with_view(view, window);
-    webkit_web_view_load_uri(view, start.c_str());
     if (config.visible) {
         gtk_widget_show_all(GTK_WIDGET(window));
         if (config.focus) gtk_window_present(window);

@@ -11,11 +11,12 @@
 #include "documents/serve.h"
 #include "platform/content_address.h"
 #include "tests/fixture_table.h"
+#include "window_icon.h"
 
 namespace zv {
 namespace {
 
-const std::array<std::uint8_t, 4096> icon{};
+const std::array<std::uint8_t, window_icon_bytes> icon{};
 
 // The table value handed over dies with this call; the context must not point into it.
 Context context_over_a_temporary_table(const testing::FixtureTable& fixture) {

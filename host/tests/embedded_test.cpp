@@ -9,6 +9,7 @@
 #include "context.h"
 #include "documents/brotli_stream.h"
 #include "documents/serve.h"
+#include "window_icon.h"
 
 namespace zv {
 namespace {
@@ -105,7 +106,7 @@ TEST(EmbeddedDocuments, WindowIconIsTheAssetsRgba) {
     std::ifstream in(ZV_WINDOW_ICON_PATH, std::ios::binary);
     const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::span<const std::uint8_t> icon = embedded_window_icon();
-    ASSERT_EQ(icon.size(), 4096u);
+    ASSERT_EQ(icon.size(), window_icon_bytes);
     EXPECT_EQ(std::string(icon.begin(), icon.end()), file);
 }
 

@@ -12,12 +12,11 @@
 
 #include "tools/media_types.h"
 #include "tools/source_writer.h"
+#include "window_icon.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t window_icon_size = 32 * 32 * 4;
 
 std::vector<std::uint8_t> read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -62,9 +61,10 @@ int main(int argc, char** argv) {
     try {
         const std::vector<zv::EmbeddedFile> files = embed_folder(argv[1]);
         const std::vector<std::uint8_t> icon = read_file(argv[2]);
-        if (icon.size() != window_icon_size) {
-            throw std::runtime_error(std::string(argv[2]) + ": expected " + std::to_string(window_icon_size) +
-                                     " bytes of 32x32 RGBA, found " + std::to_string(icon.size()));
+        if (icon.size() != zv::window_icon_bytes) {
+            const std::string side = std::to_string(zv::window_icon_side);
+            throw std::runtime_error(std::string(argv[2]) + ": expected " + std::to_string(zv::window_icon_bytes) +
+                                     " bytes of " + side + "x" + side + " RGBA, found " + std::to_string(icon.size()));
         }
         std::ostringstream source;
         zv::write_embedded_source(source, files, icon);

@@ -62,6 +62,13 @@ echo
 grep -qF "\"$app_id\"" "$here/../../host/context.cpp" || fail "the host's context does not use the identifier $app_id"
 
 app="$prefix/bin/zelvastack"
+# No automation code ships: no symbol of it (the symbol table must be there to tell) and no import of
+# WebKit's automation switch.
+symbols=$(nm -C "$app"; nm -D "$app")
+grep -q ' zv::run(' <<<"$symbols" || fail "the installed executable has no symbol table to check"
+automation=$(grep -i automation <<<"$symbols" || true)
+[ -z "$automation" ] || fail "the installed executable carries automation code:
+$automation"
 ! grep -qaF "$build" "$app" || fail "the installed executable names the build folder $build"
 ! readelf -d "$app" | grep -qE 'RPATH|RUNPATH' || fail "the installed executable keeps a run path"
 ! ldd "$app" | grep -E "not found|$build" || fail "the installed executable does not resolve its libraries"
