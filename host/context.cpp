@@ -8,7 +8,11 @@ namespace zv {
 
 namespace {
 
-constexpr std::string_view version_text = "1.0.0";
+#if !defined(ZV_VERSION) || !defined(ZV_APP_ID)
+#error "the build defines ZV_VERSION and ZV_APP_ID"
+#endif
+
+constexpr std::string_view version_text = ZV_VERSION;
 constexpr std::string_view dev_url = "http://127.0.0.1:5173/";
 constexpr std::string_view window_label = "main";
 
@@ -51,8 +55,8 @@ constexpr bool is_window_label(std::string_view label) {
 }
 
 // The fixed values are checked while compiling, so reading them at start-up cannot fail.
+static_assert(parse_version(version_text).has_value(), "ZV_VERSION is not a semantic version");
 constexpr SemanticVersion version = *parse_version(version_text);
-static_assert(version.major == 1 && version.minor == 0 && version.patch == 0);
 static_assert(is_loopback_http_url(dev_url));
 static_assert(is_window_label(window_label));
 
@@ -91,7 +95,7 @@ Context make_context(DocumentTable documents, std::span<const std::uint8_t> wind
         .program_name = "zelvastack",
         .authors = "Tolvane",
         .description = "ZelvaStack - Pallet Building & Wholesale Sales",
-        .identifier = "example.tolvane.zelvastack",
+        .identifier = ZV_APP_ID,
     };
 
     WindowConfig& window = context.window;

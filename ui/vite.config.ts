@@ -2,6 +2,7 @@ import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { fileURLToPath } from "node:url";
+import { versionDefine } from "./version.config.ts";
 
 const uiDir = fileURLToPath(new URL(".", import.meta.url));
 const assetsDir = fileURLToPath(new URL("../assets", import.meta.url));
@@ -13,6 +14,7 @@ export default defineConfig(({ mode }) => {
   return {
     root: gallery ? `${uiDir}gallery` : assetsDir,
     plugins: [react(), tailwindcss()],
+    define: versionDefine,
     resolve: { alias: [{ find: /^\/main\.tsx$/, replacement: `${uiDir}main.tsx` }] },
     // Only the logo is public: the entry document names it as /logo-z.jpg, unhashed.
     publicDir: `${assetsDir}/public`,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, reads its control data and contents, and runs lintian
-# (errors fail, warnings are shown): deb_test.sh BUILD_DIR APP_ID
+# (errors fail, warnings are shown): deb_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
 app_id=$2
+version=$3
 out=$(mktemp -d /tmp/zelvastack-deb.XXXXXX)
 trap 'rm -rf "$out"' EXIT
 
@@ -19,7 +20,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = zelvastack ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [[ "$(field Maintainer)" == "Tolvane <"*".example>" ]] || fail "Maintainer is '$(field Maintainer)'"
 depends=$(field Depends)

@@ -58,9 +58,6 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metain
   fail "appstreamcli rejects the metadata"
 echo
 
-# The identifier the host sets in its context is the one the files are named after.
-grep -qF "\"$app_id\"" "$here/../../host/context.cpp" || fail "the host's context does not use the identifier $app_id"
-
 app="$prefix/bin/zelvastack"
 # No automation code ships: no symbol of it (the symbol table must be there to tell) and no import of
 # WebKit's automation switch.

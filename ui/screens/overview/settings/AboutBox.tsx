@@ -8,7 +8,7 @@ export function AboutBox() {
             <span className="text-zv-yellow">Z</span>elva<span className="text-zv-yellow">S</span>tack
           </p>
           <p className="text-sm text-text-muted">Part of the Orvanta by Tolvane</p>
-          <p className="mt-1 text-sm text-text-muted">Version 1.0.0</p>
+          <p className="mt-1 text-sm text-text-muted">Version {__APP_VERSION__}</p>
         </div>
       </div>
       <p className="mt-4 border-t border-border pt-4 text-sm text-text-secondary">
