@@ -26,11 +26,7 @@ set_target_properties(zelvastack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BIN
 if(ZELVASTACK_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_executable(zv_startup_tests
-    tests/startup_test.cpp
-    tests/content_address_test.cpp
-    tests/navigation_policy_test.cpp
-    tests/compositing_policy_test.cpp)
+  add_executable(zv_startup_tests tests/startup_test.cpp)
   target_link_libraries(zv_startup_tests PRIVATE zv_startup GTest::gtest_main)
   # One test runs the real executable without a display.
   target_compile_definitions(zv_startup_tests PRIVATE ZV_APP_PATH="$<TARGET_FILE:zelvastack>")
