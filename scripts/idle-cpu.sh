@@ -10,22 +10,7 @@ idle=${IDLE_SECONDS:-10}
 settle=${SETTLE_SECONDS:-3}
 
 source scripts/virtual-display.sh
-log=$(mktemp /tmp/zelvastack-idle.XXXXXX)
-shot=$(mktemp /tmp/zelvastack-idle.XXXXXX.png)
-app_pid=""
-cleanup() {
-  stop_process "$app_pid"
-  stop_virtual_display
-  rm -f "$log" "$shot"
-}
-trap cleanup EXIT
-
-# The process $1 and all its descendants.
-family() {
-  ps -e -o pid=,ppid= | awk -v root="$1" '
-    {parent[$1]=$2}
-    END {for (p in parent) for (q = p; q != "" && q != 0 && q != 1; q = parent[q]) if (q == root) {print p; break}}'
-}
+begin_session idle
 
 # utime + stime, in clock ticks, of the processes given; one that has ended counts 0.
 ticks() {
@@ -48,7 +33,7 @@ measure() {
   wait_for_interface "$window" "$app_pid" 60 "$shot" || { cat "$log" >&2; echo "idle-cpu: no interface" >&2; exit 1; }
   sleep "$settle"
 
-  mapfile -t pids < <(family "$app_pid")
+  mapfile -t pids < <(process_tree "$app_pid")
   local hz before after_ticks used
   hz=$(getconf CLK_TCK)
   before=$(ticks "${pids[@]}")

@@ -12,16 +12,9 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 source scripts/virtual-display.sh
-log=$(mktemp /tmp/zelvastack-run.XXXXXX)
-shot=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
-previous=$(mktemp /tmp/zelvastack-shot.XXXXXX.png)
-app_pid=""
-cleanup() {
-  stop_process "$app_pid"
-  stop_virtual_display
-  rm -f "$log" "$shot" "$previous"
-}
-trap cleanup EXIT
+begin_session run
+previous=$(mktemp /tmp/zelvastack-run.XXXXXX.png)
+zv_scratch+=("$previous")
 
 give_up() {
   echo "run: $*" >&2
@@ -29,16 +22,9 @@ give_up() {
   exit 1
 }
 
-# Resident memory of a process and all its descendants (WebKit's web and network processes), in KiB.
+# Resident memory of a process and all its descendants, in KiB.
 resident_kib() {
-  ps -e -o pid=,ppid=,rss= | awk -v root="$1" '
-    {parent[$1]=$2; rss[$1]=$3}
-    END {
-      for (p in parent) {
-        for (q = p; q != "" && q != 0 && q != 1; q = parent[q]) if (q == root) {sum += rss[p]; break}
-      }
-      print sum + 0
-    }'
+  ps -o rss= -p "$(process_tree "$1" | paste -sd,)" | awk '{sum += $1} END {print sum + 0}'
 }
 
 start_virtual_display
@@ -69,8 +55,6 @@ echo "run: the interface painted $(( (painted - started) / 1000000 )) ms after s
 echo "run: screenshot of the window saved to $screenshot"
 
 wmctrl -i -c "$window"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || give_up "the app ended with status $status after its window was closed"
+wait_for_app_exit 20 || give_up "the app still runs 20 s after its window was closed"
+[ "$app_status" -eq 0 ] || give_up "the app ended with status $app_status after its window was closed"
 echo "run: window closed, the app ended with status 0"

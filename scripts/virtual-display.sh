@@ -1,7 +1,25 @@
-# Sourced by scripts/run.sh and the real-window tests: a virtual X display with a window manager,
-# and screenshots of a window on it.
+# Sourced by scripts/run.sh, scripts/idle-cpu.sh and the real-window tests: a virtual X display with
+# a window manager, the app's process and its end, and screenshots of a window on the display.
 # start_virtual_display [OPENBOX_CONFIG] sets DISPLAY; stop_virtual_display ends both and removes
 # their files.
+
+# begin_session NAME: the preamble of a script that runs the app on a virtual display. Sets $log
+# (for the app's output) and $shot (a PNG), both temporary, and $app_pid, empty until the script
+# starts the app. On exit the app and the display end, and those files go with every path the
+# script adds to zv_scratch.
+begin_session() {
+  log=$(mktemp "/tmp/zelvastack-$1.XXXXXX")
+  shot=$(mktemp "/tmp/zelvastack-$1.XXXXXX.png")
+  app_pid=""
+  zv_scratch=("$log" "$shot")
+  trap end_session EXIT
+}
+
+end_session() {
+  stop_process "$app_pid"
+  stop_virtual_display
+  rm -rf "${zv_scratch[@]}"
+}
 
 start_virtual_display() {
   local wm_options=(--sm-disable)
@@ -52,6 +70,26 @@ stop_process() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
   fi
+}
+
+# wait_for_app_exit SECONDS: waits up to SECONDS for the app ($app_pid) to end. Then sets
+# $app_status to its exit status and empties $app_pid; fails if it still runs.
+wait_for_app_exit() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+  app_status=0
+  wait "$app_pid" || app_status=$?
+  app_pid=""
+}
+
+# The process $1 and all its descendants (WebKit's web and network processes), one pid a line.
+process_tree() {
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    {parent[$1]=$2}
+    END {for (p in parent) for (q = p; q != "" && q != 0 && q != 1; q = parent[q]) if (q == root) {print p; break}}'
 }
 
 # The visible top-level window of process $1, waited for up to $2 seconds.

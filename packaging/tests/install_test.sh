@@ -8,16 +8,9 @@ app_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/virtual-display.sh"
 
+begin_session install
 prefix=$(mktemp -d /tmp/zelvastack-install.XXXXXX)
-log=$(mktemp /tmp/zelvastack-install-app.XXXXXX)
-shot=$(mktemp /tmp/zelvastack-install-shot.XXXXXX.png)
-app_pid=""
-cleanup() {
-  stop_process "$app_pid"
-  stop_virtual_display
-  rm -rf "$prefix" "$log" "$shot"
-}
-trap cleanup EXIT
+zv_scratch+=("$prefix")
 
 fail() {
   echo "FAIL: $*" >&2
@@ -84,13 +77,6 @@ echo "window: $(xprop -id "$window" WM_CLASS)"
 
 wait_for_interface "$window" "$app_pid" 60 "$shot" || fail "the interface did not paint within 60 s"
 wmctrl -i -c "$window"
-status=0
-for _ in $(seq 200); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "still running 20 s after the close request"
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the installed app ended with status $status"
+wait_for_app_exit 20 || fail "still running 20 s after the close request"
+[ "$app_status" -eq 0 ] || fail "the installed app ended with status $app_status"
 echo "ok: the installed app painted its interface and ended with status 0"

@@ -7,15 +7,7 @@ app=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/virtual-display.sh"
 
-log=$(mktemp /tmp/zelvastack-window-test.XXXXXX)
-shot=$(mktemp /tmp/zelvastack-window-test.XXXXXX.png)
-app_pid=""
-cleanup() {
-  stop_process "$app_pid"
-  stop_virtual_display
-  rm -f "$log" "$shot"
-}
-trap cleanup EXIT
+begin_session window-test
 
 fail() {
   echo "FAIL ($check): $*" >&2
@@ -104,15 +96,8 @@ case "$check" in
 
   close)
     wmctrl -i -c "$window"
-    for _ in $(seq 200); do
-      kill -0 "$app_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "still running 20 s after the close request"
-    status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" -eq 0 ] || fail "ended with status $status"
+    wait_for_app_exit 20 || fail "still running 20 s after the close request"
+    [ "$app_status" -eq 0 ] || fail "ended with status $app_status"
     ;;
 
   *)
