@@ -1,5 +1,8 @@
 #include "platform/main_window.h"
 
+#include <gdk/gdkwayland.h>
+
+#include <memory>
 #include <string>
 
 #include "platform/gobject_ptr.h"
@@ -25,17 +28,31 @@ void set_icon(GtkWindow* window, std::span<const std::uint8_t> rgba) {
     gtk_window_set_icon(window, icon.get());
 }
 
-void set_size_limits(GtkWindow* window, const WindowConfig& config) {
+// The minimum holds the content area: GTK counts its geometry hints over the whole window, which on
+// Wayland includes the title bar GTK draws itself, and a window shrunk to them would leave the web
+// view less than the minimum.
+void set_size_limits(GtkWindow* window, WebKitWebView* view, const WindowConfig& config) {
+    gtk_widget_set_size_request(GTK_WIDGET(view), config.min_inner_size.width, config.min_inner_size.height);
+    if (!config.max_inner_size) return;
     GdkGeometry limits{};
-    limits.min_width = config.min_inner_size.width;
-    limits.min_height = config.min_inner_size.height;
-    auto kinds = GDK_HINT_MIN_SIZE;
-    if (config.max_inner_size) {
-        limits.max_width = config.max_inner_size->width;
-        limits.max_height = config.max_inner_size->height;
-        kinds = static_cast<GdkWindowHints>(kinds | GDK_HINT_MAX_SIZE);
-    }
-    gtk_window_set_geometry_hints(window, nullptr, &limits, kinds);
+    limits.max_width = config.max_inner_size->width;
+    limits.max_height = config.max_inner_size->height;
+    gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MAX_SIZE);
+}
+
+// Without a session bus GTK names a Wayland window after the program; the desktop matches a window
+// to its launcher by this name, so it is always the application identifier.
+void name_wayland_window(GtkWindow* window, const std::string& identifier) {
+    auto name = std::make_unique<std::string>(identifier);
+    g_signal_connect_data(window, "map", G_CALLBACK(+[](GtkWidget* mapped, gpointer data) {
+                              GdkWindow* surface = gtk_widget_get_window(mapped);
+                              if (GDK_IS_WAYLAND_WINDOW(surface)) {
+                                  gdk_wayland_window_set_application_id(surface,
+                                                                        static_cast<std::string*>(data)->c_str());
+                              }
+                          }),
+                          name.release(), [](gpointer owned, GClosure*) { delete static_cast<std::string*>(owned); },
+                          G_CONNECT_AFTER);
 }
 
 // The window manager offers maximize, minimize and close unless told otherwise.
@@ -83,7 +100,6 @@ MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_c
 
     gtk_window_set_title(window, config.title.c_str());
     gtk_window_set_default_size(window, config.inner_size.width, config.inner_size.height);
-    set_size_limits(window, config);
     gtk_window_set_position(window, config.centered ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
     gtk_window_set_resizable(window, config.resizable);
     gtk_window_set_decorated(window, config.decorations);
@@ -98,9 +114,11 @@ MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_c
     if (config.maximized) gtk_window_maximize(window);
     if (config.fullscreen) gtk_window_fullscreen(window);
     set_icon(window, context.window_icon);
+    name_wayland_window(window, context.identity.identifier);
 
     if (config.transparent) make_transparent(window);
     WebKitWebView* view = open_web_view(web_context, context, options);
+    set_size_limits(window, view, config);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     set_window_functions(window, config);
     if (config.visible) {
