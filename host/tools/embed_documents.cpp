@@ -40,7 +40,9 @@ std::vector<zv::EmbeddedFile> embed_folder(const fs::path& root) {
     std::vector<zv::EmbeddedFile> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
-        const std::string key = "/" + entry.path().lexically_relative(root).generic_string();
+        // Appended rather than "/" + path: GCC 12 warns falsely (-Wrestrict) on the operator+ form.
+        std::string key = "/";
+        key += entry.path().lexically_relative(root).generic_string();
         const std::vector<std::uint8_t> bytes = read_file(entry.path());
         const std::string_view type = zv::media_type_for(key);
         const bool text = type.starts_with("text/") || type.ends_with("json") || type.ends_with("xml");
