@@ -39,11 +39,44 @@ if(ZELVASTACK_BUILD_TESTS)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh ${check} $<TARGET_FILE:zelvastack>)
     set_tests_properties(window.${check} PROPERTIES LABELS window TIMEOUT 120)
   endforeach()
+  # At scale 2 the page measures itself through the test-only automation build.
+  add_test(NAME window.scale2
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh scale2 $<TARGET_FILE:zelvastack>
+      $<TARGET_FILE:zelvastack-automation>)
+  set_tests_properties(window.scale2 PROPERTIES LABELS window TIMEOUT 180)
   # The machines here have no GPU, so the app paints; the composited way must show the page too.
   add_test(NAME window.interface_composited
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh interface $<TARGET_FILE:zelvastack>)
   set_tests_properties(window.interface_composited PROPERTIES
     LABELS window TIMEOUT 120 ENVIRONMENT ZELVASTACK_COMPOSITING=on)
+
+  # The real window on Wayland: a headless weston (scripts/virtual-display.sh) that loads this
+  # module to tell what it knows of the window and to resize and close it as a user would.
+  enable_language(C)
+  pkg_check_modules(WESTON REQUIRED IMPORTED_TARGET weston libweston-10 libweston-desktop-10)
+  add_library(zv_window_probe MODULE tests/window/weston/window_probe.c)
+  target_link_libraries(zv_window_probe PRIVATE PkgConfig::WESTON)
+  set_target_properties(zv_window_probe PROPERTIES PREFIX "" C_STANDARD 11)
+  foreach(check identity size interface close)
+    add_test(NAME wayland.${check}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh ${check} $<TARGET_FILE:zelvastack>
+        $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
+    set_tests_properties(wayland.${check} PROPERTIES LABELS window TIMEOUT 120)
+  endforeach()
+  add_test(NAME wayland.interface_composited
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh interface $<TARGET_FILE:zelvastack>
+      $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
+  set_tests_properties(wayland.interface_composited PROPERTIES
+    LABELS window TIMEOUT 120 ENVIRONMENT ZELVASTACK_COMPOSITING=on)
+  add_test(NAME wayland.scale2
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh scale2 $<TARGET_FILE:zelvastack>
+      $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID} $<TARGET_FILE:zelvastack-automation>)
+  set_tests_properties(wayland.scale2 PROPERTIES LABELS window TIMEOUT 180)
+  # weston's headless backend has no seat; its X11 backend, on a virtual X display, has one.
+  add_test(NAME wayland.seat
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh seat $<TARGET_FILE:zelvastack>
+      $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
+  set_tests_properties(wayland.seat PROPERTIES LABELS window TIMEOUT 120)
 
   # The real shell on a display, driven from GoogleTest.
   add_executable(zv_shell_tests tests/window/shell_test.cpp)

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   nodejs npm chromium
   xvfb xauth openbox wmctrl x11-utils xdotool imagemagick webkit2gtk-driver
+  weston libweston-10-dev
   desktop-file-utils appstream dpkg-dev file lintian
 )
 missing=()

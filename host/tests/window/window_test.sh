@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# One behaviour of the real main window, under Xvfb and openbox: window_test.sh CHECK APP
-# CHECK is one of: title inner_size centred minimum_size focus_and_icon interface close
+# One behaviour of the real main window, under Xvfb and openbox: window_test.sh CHECK APP [AUTOMATION_APP]
+# CHECK is one of: title inner_size centred minimum_size focus_and_icon interface close scale2
+# (scale2 runs the app at GDK_SCALE=2 and reads the page through the test-only AUTOMATION_APP).
 set -euo pipefail
 check=$1
 app=$2
+automation_app=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/virtual-display.sh"
 
@@ -16,8 +18,10 @@ fail() {
   exit 1
 }
 
-start_virtual_display "$here/openbox-rc.xml"
-NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+screen=1920x1080 scale=1
+[ "$check" = scale2 ] && screen=3200x2000 scale=2
+start_virtual_display "$here/openbox-rc.xml" "$screen"
+GDK_SCALE=$scale NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
 app_pid=$!
 window=$(wait_for_window_of "$app_pid" 60) || fail "no window appeared"
 
@@ -92,6 +96,20 @@ case "$check" in
   interface)
     wait_for_interface "$window" "$app_pid" 60 "$shot" ||
       fail "the web view did not show the interface within 60 s"
+    ;;
+
+  scale2)
+    # X11 counts device pixels: the 1280 x 800 logical content at scale 2.
+    read -r w h _ _ < <(inner_geometry)
+    [ "$w" -eq 2560 ] && [ "$h" -eq 1600 ] || fail "inner size is ${w}x${h} device pixels"
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    grep -q "program specified minimum size: 1800 by 1200" <<<"$hints" || fail "size hints: $hints"
+    wait_for_interface "$window" "$app_pid" 60 "$shot" || fail "the web view did not show the interface within 60 s"
+    wmctrl -i -c "$window"
+    wait_for_app_exit 20 || fail "still running 20 s after the close request"
+    metrics=$(GDK_SCALE=2 NO_AT_BRIDGE=1 node "$here/page_metrics.mjs" "$automation_app") || fail "cannot read the page"
+    [ "$metrics" = "2 1280 800" ] || fail "the page measures devicePixelRatio, width and height as $metrics"
+    echo "page: devicePixelRatio, innerWidth, innerHeight = $metrics; window ${w}x${h} device pixels"
     ;;
 
   close)

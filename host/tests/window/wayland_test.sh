@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# One behaviour of the real main window on Wayland, under a headless weston with only its desktop
+# shell: wayland_test.sh CHECK APP PROBE APP_ID [AUTOMATION_APP]
+# CHECK is one of: identity size interface close seat scale2 (scale2 reads the page through the
+# test-only AUTOMATION_APP).
+set -euo pipefail
+check=$1
+app=$2
+probe=$3
+app_id=$4
+automation_app=${5:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../scripts/virtual-display.sh"
+
+begin_session wayland-test
+
+fail() {
+  echo "FAIL (wayland $check): $*" >&2
+  echo "--- app output" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+# What GTK and WebKit's web process print when the compositor offers no keyboard and no pointer.
+seatless='Gdk-CRITICAL \*\*: [0-9:.]+: gdk_(seat_get_keyboard|seat_get_pointer|device_get_position_double): assertion .GDK_IS_(SEAT \(seat\)|DEVICE \(device\)). failed$'
+
+case "$check" in
+  seat) start_wayland_display "$probe" 1 seat ;;
+  scale2) start_wayland_display "$probe" 2 ;;
+  *) start_wayland_display "$probe" ;;
+esac
+NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+app_pid=$!
+window=$(wait_for_wayland_window_of "$app_pid" 60) || fail "no window appeared"
+field() { window_field "$1" "$window"; }
+
+# Asks weston for a new window size and waits until the window has settled.
+request_size() {
+  local before=$window
+  for _ in $(seq 50); do
+    window=$(probe_windows resize "$1" "$2" | grep -P "^pid=$app_pid\t")
+    [ "$(field geometry)" != "$(window_field geometry "$before")" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
+  window=$(probe_windows report | grep -P "^pid=$app_pid\t")
+}
+
+size() { IFS=, read -r _ _ w h <<<"$(field geometry)"; echo "$w $h"; }
+
+case "$check" in
+  identity)
+    [ "$(field app_id)" = "$app_id" ] || fail "app_id is '$(field app_id)', not the desktop entry's $app_id"
+    [ "$(field title)" = "ZelvaStack | Orvanta" ] || fail "title is '$(field title)'"
+    ;;
+
+  size)
+    # The window geometry holds the title bar GTK draws on Wayland: its height is what the window
+    # has beyond the content, the same at every size.
+    read -r w h < <(size)
+    [ "$w" -eq 1280 ] && [ "$h" -ge 800 ] || fail "the window is ${w}x${h}, not 1280 wide and 800 high with a title bar"
+    title_bar=$((h - 800))
+    request_size 500 400
+    read -r w h < <(size)
+    [ "$w" -eq 900 ] && [ "$h" -eq $((600 + title_bar)) ] ||
+      fail "asked for 500x400, the window is ${w}x${h}: its content is not the 900x600 minimum"
+    request_size 1700 1000
+    read -r w h < <(size)
+    [ "$w" -eq 1700 ] && [ "$h" -eq 1000 ] || fail "cannot grow to 1700x1000 (got ${w}x${h})"
+    echo "window: 1280x$((800 + title_bar)) with a ${title_bar}-pixel title bar; at least 900x$((600 + title_bar))"
+    ;;
+
+  interface | seat)
+    wait_for_wayland_interface "$app_pid" 60 "$shot" || fail "the web view did not show the interface within 60 s"
+    errors=$(grep -a . "$log" || true)
+    if [ "$check" = seat ]; then
+      ! grep -a 'CRITICAL' <<<"$errors" || fail "with a seat the app still reports criticals"
+    else
+      others=$(grep -avE "$seatless" <<<"$errors" || true)
+      [ -z "$others" ] || fail "the app printed more than the seatless compositor's criticals:
+$others"
+    fi
+    echo "app output: $(grep -c . <<<"$errors" || true) lines"
+    ;;
+
+  scale2)
+    # Logical pixels at scale 2: the content is 1280 x 800, drawn into twice as many device pixels.
+    read -r w h < <(size)
+    [ "$(field scale)" -eq 2 ] || fail "the window draws at scale $(field scale)"
+    [ "$w" -eq 1280 ] || fail "the window is ${w}x${h} logical pixels"
+    wait_for_wayland_interface "$app_pid" 60 "$shot" || fail "the web view did not show the interface within 60 s"
+    dims=$(identify -format '%wx%h' "$shot")
+    [ "$dims" = "2560x$((2 * h))" ] || fail "the window's screenshot is $dims device pixels, not 2560x$((2 * h))"
+    probe_windows close >/dev/null
+    wait_for_app_exit 20 || fail "still running 20 s after weston asked the window to close"
+    metrics=$(NO_AT_BRIDGE=1 node "$here/page_metrics.mjs" "$automation_app") || fail "cannot read the page"
+    [ "$metrics" = "2 1280 800" ] || fail "the page measures devicePixelRatio, width and height as $metrics"
+    echo "page: devicePixelRatio, innerWidth, innerHeight = $metrics; window $dims device pixels"
+    ;;
+
+  close)
+    probe_windows close >/dev/null
+    wait_for_app_exit 20 || fail "still running 20 s after weston asked the window to close"
+    [ "$app_status" -eq 0 ] || fail "ended with status $app_status"
+    ;;
+
+  *)
+    fail "unknown check"
+    ;;
+esac
+echo "ok (wayland $check): $window"
