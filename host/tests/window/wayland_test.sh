@@ -34,18 +34,24 @@ app_pid=$!
 window=$(wait_for_wayland_window_of "$app_pid" 60) || fail "no window appeared"
 field() { window_field "$1" "$window"; }
 
+# The probe's line for the app's window now.
+current_window() { probe_windows report | grep -P "^pid=$app_pid\t" || true; }
+
 # Asks weston for a new window size and waits until the window has settled.
 request_size() {
-  local before=$window
+  local before
+  before=$(field geometry)
+  probe_windows resize "$1" "$2" >/dev/null
   for _ in $(seq 50); do
-    window=$(probe_windows resize "$1" "$2" | grep -P "^pid=$app_pid\t")
-    [ "$(field geometry)" != "$(window_field geometry "$before")" ] && break
     sleep 0.1
+    window=$(current_window)
+    [ "$(field geometry)" != "$before" ] && break
   done
   sleep 0.3
-  window=$(probe_windows report | grep -P "^pid=$app_pid\t")
+  window=$(current_window)
 }
 
+# Width and height of the window geometry.
 size() { IFS=, read -r _ _ w h <<<"$(field geometry)"; echo "$w $h"; }
 
 case "$check" in
