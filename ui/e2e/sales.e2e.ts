@@ -1,5 +1,6 @@
 import { expectNoAxeViolations } from "./axe";
 import { expect, test } from "./fixtures";
+import { focusRingCuts } from "./focusRing";
 import { SalesScreen } from "./pages/sales";
 
 test.describe("sales", () => {
@@ -85,6 +86,15 @@ test.describe("sales", () => {
     await expect(form.pallet.locator("option")).toHaveText(["Select a pallet", "TV Lot #003 ($7,500.00)"]);
     await expect(form.customer).toHaveValue("");
     await expect(form.paymentMethod).toHaveValue("");
+  });
+
+  test("the tabs take the keyboard's focus with their rings whole", async ({ page }) => {
+    await sales.button("Record Sale").focus();
+    for (const tab of await sales.tabs.all()) {
+      await page.keyboard.press("Tab");
+      await expect(tab).toBeFocused();
+      await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
+    }
   });
 
   test("a sale is marked paid, then shipped; the tracking text outlives Cancel", async () => {
