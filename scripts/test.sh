@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test layer, in order: host unit tests, a short fuzzing run, interface unit tests, browser tests,
-# real-window tests, real-window WebDriver tests, install and package.
+# real-window tests, real-window WebDriver tests, real-keyboard tests, install and package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
@@ -27,6 +27,11 @@ echo "== real-window WebDriver tests"
 started=$SECONDS
 (cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.webdriver.config.ts)
 echo "real-window WebDriver tests took $((SECONDS - started)) s"
+
+echo "== real-keyboard tests"
+started=$SECONDS
+(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.keyboard.config.ts)
+echo "real-keyboard tests took $((SECONDS - started)) s"
 
 echo "== install and package"
 ctest --test-dir build --output-on-failure -V -L package

@@ -35,40 +35,41 @@ export function AnimatedTabs({
 
   return (
     <LayoutGroup id={group}>
-      <div
-        role="tablist"
-        className={cn(
-          "no-visible-scrollbar relative flex w-full max-w-full flex-row items-center justify-start gap-1 overflow-x-auto",
-          containerClassName,
-        )}
-      >
-        {tabs.map((tab) => {
-          const isActive = tab.value === active;
-          return (
-            <button
-              key={tab.value}
-              type="button"
-              role="tab"
-              aria-selected={isActive}
-              onClick={() => select(tab.value)}
-              className={cn(
-                "relative rounded-full px-4 py-2 text-sm font-medium whitespace-nowrap transition-colors",
-                isActive ? "text-black" : "text-zinc-400 hover:text-zinc-200",
-                tabClassName,
-              )}
-            >
-              {isActive && (
-                <motion.span
-                  layoutId="activeTab"
-                  data-slot="tab-highlight"
-                  transition={{ type: "spring", bounce: 0.3, duration: 0.6 }}
-                  className={cn("absolute inset-0 rounded-full bg-zv-yellow", activeTabClassName)}
-                />
-              )}
-              <span className="relative">{tab.title}</span>
-            </button>
-          );
-        })}
+      <div className={cn("w-full max-w-full", containerClassName)}>
+        {/* The strip scrolls, which clips: 4 px of room (taken back by the margin) keeps focus rings whole. */}
+        <div
+          role="tablist"
+          className="no-visible-scrollbar relative -m-1 flex flex-row items-center justify-start gap-1 overflow-x-auto p-1"
+        >
+          {tabs.map((tab) => {
+            const isActive = tab.value === active;
+            return (
+              <button
+                key={tab.value}
+                type="button"
+                role="tab"
+                aria-selected={isActive}
+                onClick={() => select(tab.value)}
+                className={cn(
+                  "relative rounded-full px-4 py-2 text-sm font-medium whitespace-nowrap transition-colors",
+                  "outline-none focus-visible:ring-2 focus-visible:ring-zv-yellow focus-visible:ring-offset-2 focus-visible:ring-offset-dark-primary",
+                  isActive ? "text-black" : "text-zinc-400 hover:text-zinc-200",
+                  tabClassName,
+                )}
+              >
+                {isActive && (
+                  <motion.span
+                    layoutId="activeTab"
+                    data-slot="tab-highlight"
+                    transition={{ type: "spring", bounce: 0.3, duration: 0.6 }}
+                    className={cn("absolute inset-0 rounded-full bg-zv-yellow", activeTabClassName)}
+                  />
+                )}
+                <span className="relative">{tab.title}</span>
+              </button>
+            );
+          })}
+        </div>
       </div>
     </LayoutGroup>
   );

@@ -150,6 +150,44 @@ describe("Modal focus", () => {
     expect(await names("{Shift>}{Tab}{/Shift}", 4)).toEqual(["Pallet Name", "Close", "Cancel", "Category"]);
   });
 
+  const focusedName = () =>
+    document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent ?? "";
+
+  // WebKitGTK under X11 delivers Shift+Tab (ISO_Left_Tab) as the key "Unidentified" with the code Tab.
+  it.each([
+    ["Tab", { key: "Tab", code: "Tab" }],
+    ["Tab known only by its code", { key: "Unidentified", code: "Tab" }],
+  ])("wraps at both ends on %s", async (_, key) => {
+    render(<Owner />);
+    await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
+    screen.getByRole("button", { name: "Close" }).focus();
+    fireEvent.keyDown(document.activeElement!, { ...key, shiftKey: true });
+    expect(focusedName()).toBe("Cancel");
+    fireEvent.keyDown(document.activeElement!, key);
+    expect(focusedName()).toBe("Close");
+  });
+
+  it("ignores Tab with Control, Alt or Meta", async () => {
+    render(<Owner />);
+    await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
+    screen.getByRole("button", { name: "Close" }).focus();
+    for (const modifier of ["ctrlKey", "altKey", "metaKey"]) {
+      fireEvent.keyDown(document.activeElement!, { key: "Tab", code: "Tab", shiftKey: true, [modifier]: true });
+      expect(focusedName()).toBe("Close");
+    }
+  });
+
+  it.each([
+    ["backwards from the first stop, at the last", "Close", "Cancel"],
+    ["from any other stop, at the first", "Cancel", "Close"],
+  ])("brings focus that left the dialog back in: %s", async (_, from, expected) => {
+    render(<Owner />);
+    await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
+    screen.getByRole("button", { name: from }).focus();
+    screen.getByRole("button", { name: "Elsewhere", hidden: true }).focus();
+    expect(focusedName()).toBe(expected);
+  });
+
   it("returns the focus to the control that opened it", async () => {
     render(<Owner />);
     const opener = screen.getByRole("button", { name: "Create Pallet" });

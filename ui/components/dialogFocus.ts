@@ -43,9 +43,18 @@ function returnTarget(panel: HTMLElement): HTMLElement | null {
   }
 }
 
+/**
+ * Whether a key press is Tab, however the engine names it: WebKitGTK under X11 reports Shift+Tab
+ * (the keysym ISO_Left_Tab) with the key "Unidentified", and only its code says Tab.
+ */
+function isTabKey(event: KeyboardEvent): boolean {
+  if (event.ctrlKey || event.altKey || event.metaKey) return false;
+  return event.key === "Tab" || event.code === "Tab";
+}
+
 function onKeyDown(event: KeyboardEvent) {
   const panel = openDialogs.at(-1);
-  if (event.key !== "Tab" || !panel) return;
+  if (!panel || !isTabKey(event)) return;
   const stops = tabbables(panel);
   const first = stops[0] ?? panel;
   const last = stops.at(-1) ?? panel;
@@ -60,12 +69,16 @@ function onKeyDown(event: KeyboardEvent) {
   }
 }
 
-// Focus that lands outside the topmost dialog (a hidden last stop skipped by the browser, say) is
-// brought back in.
+// Focus that lands outside the topmost dialog (a key the handler above did not know, a hidden last
+// stop skipped by the browser) is brought back in: at the far end when it left backwards from the
+// first stop, else at the first stop.
 function onFocusIn(event: FocusEvent) {
   const panel = openDialogs.at(-1);
   if (!panel || !(event.target instanceof Node) || panel.contains(event.target)) return;
-  (tabbables(panel)[0] ?? panel).focus();
+  const stops = tabbables(panel);
+  const left = event.relatedTarget;
+  const backwards = left !== null && (left === stops[0] || left === panel);
+  ((backwards ? stops.at(-1) : stops[0]) ?? panel).focus();
 }
 
 function push(panel: HTMLElement) {

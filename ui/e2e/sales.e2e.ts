@@ -1,5 +1,6 @@
 import { expectNoAxeViolations } from "./axe";
 import { expect, test } from "./fixtures";
+import { focusRingCuts } from "./focusRing";
 import { SalesScreen } from "./pages/sales";
 
 test.describe("sales", () => {
@@ -85,6 +86,34 @@ test.describe("sales", () => {
     await expect(form.pallet.locator("option")).toHaveText(["Select a pallet", "TV Lot #003 ($7,500.00)"]);
     await expect(form.customer).toHaveValue("");
     await expect(form.paymentMethod).toHaveValue("");
+  });
+
+  test("a price typed key by key stands in the field and is the price recorded", async () => {
+    for (const [pallet, price, shown] of [
+      ["TV Lot #003 ($7,500.00)", "10.05", "$10.05"],
+      ["Premium Phones #015 ($4,500.00)", "2799.05", "$2,799.05"],
+    ]) {
+      await sales.button("Record Sale").click();
+      const form = sales.recordSale;
+      await form.pallet.selectOption({ label: pallet });
+      await form.customer.selectOption({ label: "Jordan Vale" });
+      await form.price.selectText();
+      await form.price.pressSequentially(price);
+      await expect(form.price).toHaveValue(price);
+      await form.submit.click();
+      await expect(form.dialog).toHaveCount(0);
+      await expect(sales.rows.first()).toContainText(pallet.split(" (")[0]);
+      await expect(sales.rows.first()).toContainText(shown);
+    }
+  });
+
+  test("the tabs take the keyboard's focus with their rings whole", async ({ page }) => {
+    await sales.button("Record Sale").focus();
+    for (const tab of await sales.tabs.all()) {
+      await page.keyboard.press("Tab");
+      await expect(tab).toBeFocused();
+      await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
+    }
   });
 
   test("a sale is marked paid, then shipped; the tracking text outlives Cancel", async () => {

@@ -1,4 +1,5 @@
 import { test, expect, type Page } from "./fixtures";
+import { focusRingCuts } from "./focusRing";
 
 const yellow = "rgb(241, 196, 15)";
 
@@ -117,6 +118,63 @@ test.describe("desktop column", () => {
     await expect.poll(() => width(page, "aside")).toBe(70);
     await expect(label).toBeHidden();
     await expect(user).toBeHidden();
+  });
+
+  test("opens for the keyboard's focus, rings whole, and closes once focus and pointer have both left", async ({ page, openApp }) => {
+    await openApp("/items");
+    await page.mouse.move(900, 400);
+    await expect.poll(() => width(page, "aside")).toBe(70);
+    const label = page.locator("aside nav a span", { hasText: "Dashboard" });
+    const stayOpen = async () => {
+      // Longer than the column's 0.3 s move.
+      await page.waitForTimeout(600);
+      expect(await width(page, "aside")).toBe(300);
+    };
+
+    await page.keyboard.press("Tab");
+    await expect(page.locator("aside a").first()).toBeFocused();
+    await expect.poll(() => width(page, "aside")).toBe(300);
+    await expect(label).toBeVisible();
+    await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
+    for (const href of ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"]) {
+      await page.keyboard.press("Tab");
+      await expect(navLink(page, href)).toBeFocused();
+      await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
+    }
+    expect(await width(page, "aside")).toBe(300);
+
+    // Focus leaves with the pointer outside: the column closes.
+    await page.keyboard.press("Tab");
+    expect(await page.evaluate(() => document.querySelector("main")?.contains(document.activeElement))).toBe(true);
+    await expect.poll(() => width(page, "aside")).toBe(70);
+
+    // Focus leaves with the pointer inside: it stays open until the pointer leaves too.
+    await page.keyboard.press("Shift+Tab");
+    await expect(navLink(page, "/settings")).toBeFocused();
+    await expect.poll(() => width(page, "aside")).toBe(300);
+    await desktopColumn(page).hover();
+    await page.keyboard.press("Tab");
+    await stayOpen();
+    await page.mouse.move(900, 400);
+    await expect.poll(() => width(page, "aside")).toBe(70);
+
+    // The pointer leaves with focus inside: it stays open until focus leaves too.
+    await page.keyboard.press("Shift+Tab");
+    await desktopColumn(page).hover();
+    await page.mouse.move(900, 400);
+    await stayOpen();
+    await page.keyboard.press("Tab");
+    await expect.poll(() => width(page, "aside")).toBe(70);
+  });
+
+  test("a link chosen with the pointer leaves the column to the pointer alone", async ({ page, openApp }) => {
+    await openApp("/items");
+    await desktopColumn(page).hover();
+    await expect.poll(() => width(page, "aside")).toBe(300);
+    await navLink(page, "/sales").click();
+    await expect(page).toHaveURL(/\/sales$/);
+    await page.mouse.move(900, 400);
+    await expect.poll(() => width(page, "aside")).toBe(70);
   });
 
   test("draws the sidebar and the document in the theme colours", async ({ page, openApp }) => {

@@ -8,7 +8,8 @@ export function SidebarContent() {
   const userText = useLabelVisibility("block");
   return (
     <>
-      <div className="flex flex-1 flex-col overflow-y-auto overflow-x-hidden">
+      {/* The block scrolls, which clips: 4 px of room (taken back by the margin) keeps focus rings whole. */}
+      <div className="-m-1 flex flex-1 flex-col overflow-y-auto overflow-x-hidden p-1">
         <SidebarLogo />
         <nav className="mt-8 flex flex-col gap-2">
           {navItems.map((item) => (

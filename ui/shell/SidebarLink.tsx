@@ -3,6 +3,7 @@ import { Link, useLocation } from "react-router";
 import { cn, Glyph } from "../components";
 import { useLabelVisibility } from "./labelVisibility";
 import type { NavItem } from "./navigation";
+import { sidebarFocusRing } from "./sidebarFocusRing";
 
 export function SidebarLink({ item }: { item: NavItem }) {
   const { pathname } = useLocation();
@@ -17,6 +18,7 @@ export function SidebarLink({ item }: { item: NavItem }) {
       aria-current={active ? "page" : undefined}
       className={cn(
         "flex items-center justify-start gap-2 rounded-lg px-3 py-2 transition-all",
+        sidebarFocusRing,
         active ? "bg-zv-yellow text-zv-black" : "text-text-secondary hover:bg-bg-tertiary hover:text-text-primary",
       )}
     >

@@ -5,7 +5,6 @@ import {
   canRecordSale,
   customerOptions,
   palletOptions,
-  priceFieldText,
   type SaleTextField,
   type SalesAction,
   type SalesState,
@@ -54,7 +53,7 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
           <Input
             type="number"
             step="any"
-            value={priceFieldText(form.salePrice)}
+            value={form.priceText}
             onChange={(event) => dispatch({ type: "priceTyped", text: event.target.value })}
           />
         </Field>

@@ -28,13 +28,18 @@ describe("Sales flow", () => {
 
     expect(screen.queryByRole("dialog", { name: "Add Customer" })).toBeNull();
     expect(record.getByRole("combobox", { name: "Customer" })).toHaveProperty("value", "4");
-    expect(record.getByRole("spinbutton", { name: "Sale Price" })).toHaveProperty("value", "7500");
+    const price = record.getByRole("spinbutton", { name: "Sale Price" });
+    expect(price).toHaveProperty("value", "7500");
+    await user.clear(price);
+    await user.type(price, "2799.05");
+    expect(price).toHaveProperty("value", "2799.05");
     await user.click(record.getByRole("button", { name: "Record Sale" }));
     await advance(1000);
 
     const row = () => within(screen.getAllByRole("row")[1]);
     expect(row().getByText("TV Lot #003")).toBeTruthy();
     expect(row().getByText("Nora Quint")).toBeTruthy();
+    expect(row().getByText("$2,799.05")).toBeTruthy();
     await user.click(row().getByRole("button", { name: "Mark as Paid" }));
     await user.click(row().getByRole("button", { name: "Mark as Shipped" }));
     const ship = within(screen.getByRole("dialog", { name: "Mark as Shipped" }));

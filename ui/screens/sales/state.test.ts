@@ -123,7 +123,7 @@ describe("sale price", () => {
     ["", 0],
   ])("choosing pallet %j overwrites a typed price with %d", (palletId, price) => {
     const state = run({ type: "priceTyped", text: "99" }, { type: "palletChosen", palletId });
-    expect(state.saleForm).toMatchObject({ palletId, salePrice: price });
+    expect(state.saleForm).toMatchObject({ palletId, salePrice: price, priceText: priceFieldText(price) });
   });
 
   it.each([
@@ -131,6 +131,10 @@ describe("sale price", () => {
     ["2799.5", 2799.5],
     [".5", 0.5],
     ["-40", -40],
+    ["1e3", 1000],
+    ["2.5E-1", 0.25],
+    ["1e400", 0],
+    ["1e", 0],
     ["", 0],
     [" ", 0],
     ["abc", 0],
@@ -147,6 +151,42 @@ describe("sale price", () => {
     [-40, "-40"],
   ])("the field shows %d as %j", (price, text) => {
     expect(priceFieldText(price)).toBe(text);
+  });
+
+  it("shows nothing in the field before a price is chosen or typed", () => {
+    expect(run({ type: "dialogOpened", dialog: "recordSale" }).saleForm.priceText).toBe("");
+  });
+
+  /**
+   * Selects the field's text and types `text` one key at a time, each key joining the text the
+   * field shows at that moment, then presses Record Sale: what the field shows at the end, and the
+   * price the new sale was recorded at (none when nothing was recorded).
+   */
+  function typeAndRecord(text: string) {
+    let state = run(
+      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "palletChosen", palletId: "5" },
+      { type: "customerChosen", customerId: "3" },
+      { type: "priceTyped", text: "" },
+    );
+    for (const key of text) state = reduce(state, { type: "priceTyped", text: state.saleForm.priceText + key });
+    const shown = state.saleForm.priceText;
+    state = reduce(state, { type: "saleRecorded", at: NOW });
+    const sale = state.sales.length === 3 ? state.sales[0] : undefined;
+    return { shown, recorded: sale && [sale.salePrice, sale.pallet?.soldPrice] };
+  }
+
+  it.each([
+    ["10.05", 10.05],
+    ["0.5", 0.5],
+    [".5", 0.5],
+    ["2799.05", 2799.05],
+    ["-150", -150],
+    ["1e3", 1000],
+    ["abc", undefined],
+    ["", undefined],
+  ])("typed key by key, %j stands in the field and records the sale at %s", (text, price) => {
+    expect(typeAndRecord(text)).toEqual({ shown: text, recorded: price === undefined ? undefined : [price, price] });
   });
 });
 
@@ -235,7 +275,13 @@ describe("recording a sale", () => {
       { type: "dialogOpened", dialog: "recordSale" },
     );
     expect(state.recordSaleOpen).toBe(true);
-    expect(state.saleForm).toEqual({ ...emptySaleForm, palletId: "5", salePrice: 7000, shippingMethod: "Pickup" });
+    expect(state.saleForm).toEqual({
+      ...emptySaleForm,
+      palletId: "5",
+      salePrice: 7000,
+      priceText: "7000",
+      shippingMethod: "Pickup",
+    });
   });
 });
 
@@ -261,7 +307,7 @@ describe("adding a customer", () => {
       totalPurchases: 0,
       createdAt: NOW,
     });
-    expect(state.saleForm).toEqual({ ...emptySaleForm, palletId: "5", customerId: "4", salePrice: 7500 });
+    expect(state.saleForm).toEqual({ ...emptySaleForm, palletId: "5", customerId: "4", salePrice: 7500, priceText: "7500" });
     expect(state).toMatchObject({ addCustomerOpen: false, recordSaleOpen: true });
     expect(state.customerForm.name).toBe("");
   });

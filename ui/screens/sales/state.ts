@@ -8,6 +8,8 @@ export type SaleForm = {
   palletId: string;
   customerId: string;
   salePrice: number;
+  /** The price field's text: as typed, or the chosen pallet's price; the field shows it as it stands. */
+  priceText: string;
   paymentMethod: string;
   shippingMethod: string;
   notes: string;
@@ -56,6 +58,7 @@ export const emptySaleForm: SaleForm = {
   palletId: "",
   customerId: "",
   salePrice: 0,
+  priceText: "",
   paymentMethod: "",
   shippingMethod: "",
   notes: "",
@@ -90,11 +93,13 @@ export function suggestedPrice(pallet: Pallet | undefined): number {
   return pallet.estimatedValue || 0;
 }
 
-const decimal = /^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$/;
+// A number field also takes an exponent ("1e3"); text that is not a number gives 0.
+const decimal = /^\s*[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?\s*$/i;
 
-/** The typed price text as a number; empty or non-numeric text gives 0. */
+/** The typed price text as a number; empty, non-numeric or endless text gives 0. */
 export function parsePrice(text: string): number {
-  return decimal.test(text) ? Number(text) : 0;
+  const price = decimal.test(text) ? Number(text) : 0;
+  return Number.isFinite(price) ? price : 0;
 }
 
 function replaceSale(sales: Sale[], id: string, change: (sale: Sale) => Sale): Sale[] {
@@ -186,12 +191,17 @@ export function reduce(state: SalesState, action: SalesAction): SalesState {
       return markShipped(state, action.at);
     case "palletChosen": {
       const pallet = state.availablePallets.find((candidate) => candidate.id === action.palletId);
-      return { ...state, saleForm: { ...state.saleForm, palletId: action.palletId, salePrice: suggestedPrice(pallet) } };
+      const salePrice = suggestedPrice(pallet);
+      return {
+        ...state,
+        saleForm: { ...state.saleForm, palletId: action.palletId, salePrice, priceText: priceFieldText(salePrice) },
+      };
     }
     case "customerChosen":
       return { ...state, saleForm: { ...state.saleForm, customerId: action.customerId } };
     case "priceTyped":
-      return { ...state, saleForm: { ...state.saleForm, salePrice: parsePrice(action.text) } };
+      // The text stands as typed: rebuilding it from the number would turn "10.0" into "10" mid-typing.
+      return { ...state, saleForm: { ...state.saleForm, salePrice: parsePrice(action.text), priceText: action.text } };
     case "saleFieldTyped":
       return { ...state, saleForm: { ...state.saleForm, [action.field]: action.text } };
     case "saleRecorded":
@@ -283,7 +293,7 @@ export function customerOptions(customers: readonly Customer[]): SelectOption[] 
   ];
 }
 
-/** What the price field shows: nothing while the price is 0. */
+/** The field's text for a chosen price: nothing while the price is 0. */
 export function priceFieldText(price: number): string {
   return price === 0 ? "" : String(price);
 }

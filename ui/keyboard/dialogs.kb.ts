@@ -1,0 +1,172 @@
+import { beforeAll, describe, expect, test } from "vitest";
+import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
+import { focusedName } from "./focus";
+import { x11Of, type X11 } from "./x11";
+
+const app = useApp();
+let keys: X11;
+
+beforeAll(async () => {
+  keys = await x11Of(app);
+});
+
+const click = async (selector: string, name: string) => (await byName(app.browser, selector, name)).click();
+// The topmost dialog's backdrop is the last one in the document.
+const inDialog = (name: string) => click('[data-slot="modal-backdrop"]:last-of-type [role="dialog"] button', name);
+
+/** The title of the topmost open dialog, once it is `title` and holds the focus. */
+async function waitForTopDialog(title: string | null) {
+  let seen: unknown;
+  await app.browser.waitUntil(
+    async () => {
+      seen = await app.browser.execute(() => {
+        const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
+        return top ? [top.querySelector("h2")?.textContent ?? "", top.contains(document.activeElement)] : null;
+      });
+      return title === null ? seen === null : JSON.stringify(seen) === JSON.stringify([title, true]);
+    },
+    { timeout: 20_000, interval: 100, timeoutMsg: `the top dialog is ${JSON.stringify(seen)}, not ${title} with the focus` },
+  );
+}
+
+async function goTo(screen: string, path: string) {
+  if ((await app.browser.getUrl()).endsWith(path)) return;
+  await clickSidebarLink(app.browser, screen);
+  await waitForPath(app.browser, path);
+}
+
+type Case = {
+  /** The case, when it is more than the dialog's title. */
+  name?: string;
+  title: string;
+  screen: [name: string, path: string];
+  open: () => Promise<void>;
+  /** The dialog's tab stops in document order. */
+  stops: string[];
+  /** Where the focus is once the dialog has opened. */
+  start: string;
+  close?: () => Promise<void>;
+};
+
+const cases: Case[] = [
+  {
+    title: "Create New Pallet",
+    screen: ["Pallets", "/pallets"],
+    open: async () => {
+      await click("main button", "Create Pallet");
+      await waitForTopDialog("Create New Pallet");
+      // A name enables the dialog's last button.
+      await keys.type("Audio Lot", 20);
+    },
+    stops: ["Close", "Pallet Name", "Category", "Notes (optional)", "Cancel", "Create & Start Building"],
+    start: "Pallet Name",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    title: "Delete Pallet",
+    screen: ["Pallets", "/pallets"],
+    open: async () => {
+      await click("main button", "Actions for Mixed Electronics #042");
+      await click("[data-pallet-menu] button", "Delete");
+    },
+    stops: ["Close", "Cancel", "Delete"],
+    start: "Cancel",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    title: "Remove Item",
+    screen: ["Build", "/build"],
+    open: () => click("tbody button", "Remove Samsung Galaxy S22 Ultra"),
+    stops: ["Close", "Cancel", "Remove"],
+    start: "Cancel",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    title: "Complete Pallet",
+    screen: ["Build", "/build"],
+    open: () => click("main button", "Mark Complete"),
+    stops: ["Close", "Cancel", "Complete Pallet"],
+    start: "Cancel",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    title: "Record Sale",
+    screen: ["Sales", "/sales"],
+    open: () => click("main button", "Record Sale"),
+    stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel"],
+    start: "Pallet",
+  },
+  {
+    // Only the top dialog keeps the focus.
+    name: "Add Customer over Record Sale",
+    title: "Add Customer",
+    screen: ["Sales", "/sales"],
+    open: () => inDialog("Add customer"),
+    stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel"],
+    start: "Name",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    // The focus is back on the button that opened the top one.
+    name: "Record Sale after Add Customer closed",
+    title: "Record Sale",
+    screen: ["Sales", "/sales"],
+    open: async () => {},
+    stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel"],
+    start: "Add customer",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    title: "Add Customer",
+    screen: ["Sales", "/sales"],
+    open: () => click("main button", "Add Customer"),
+    stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel"],
+    start: "Name",
+    close: () => inDialog("Cancel"),
+  },
+  {
+    title: "Mark as Shipped",
+    screen: ["Sales", "/sales"],
+    open: () => click("tbody button", "Mark as Shipped"),
+    stops: ["Close", "Tracking Number (optional)", "Cancel", "Mark Shipped"],
+    start: "Tracking Number (optional)",
+    close: () => inDialog("Cancel"),
+  },
+];
+
+/** The stops met from `start` on, `count` presses of a key moving by `step` (1 or -1). */
+function round(stops: string[], start: string, step: 1 | -1): string[] {
+  const at = stops.indexOf(start);
+  return stops.map((_, i) => stops[(((at + step * (i + 1)) % stops.length) + stops.length) % stops.length]);
+}
+
+/** Where the focus is after each of `count` presses of `key`. */
+async function walk(key: string, count: number): Promise<string[]> {
+  const seen: string[] = [];
+  for (let i = 0; i < count; i++) {
+    await keys.press(key);
+    seen.push(await focusedName(app.browser));
+  }
+  return seen;
+}
+
+describe("Tab and Shift+Tab from the display's keyboard go round every dialog", () => {
+  test.each(cases.map((c) => ({ ...c, name: c.name ?? c.title })))("$name", async ({ title, screen, open, stops, start, close }) => {
+    await goTo(...screen);
+    await open();
+    let passed = false;
+    try {
+      await waitForTopDialog(title);
+      expect(await focusedName(app.browser)).toBe(start);
+      const forward = await walk("Tab", stops.length);
+      const backward = await walk("shift+Tab", stops.length);
+      expect({ forward, backward }).toEqual({ forward: round(stops, start, 1), backward: round(stops, start, -1) });
+      passed = true;
+    } finally {
+      // Closing after a failure is only a courtesy to the next case; the failure is what counts.
+      await close?.().catch((error) => {
+        if (passed) throw error;
+      });
+    }
+  });
+});
