@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
-  nodejs npm chromium
+  nodejs npm chromium fonts-liberation
   xvfb xauth openbox wmctrl x11-utils xdotool imagemagick webkit2gtk-driver
   weston libweston-10-dev
   desktop-file-utils appstream dpkg-dev file lintian

@@ -12,6 +12,8 @@ export default defineConfig({
   retries: 0,
   reporter: [["list"]],
   timeout: 30_000,
+  // The screenshot layer: animations frozen, the caret hidden, and no more than a few pixels may differ.
+  expect: { toHaveScreenshot: { animations: "disabled", caret: "hide", maxDiffPixels: 8 } },
   use: {
     locale: "en-US",
     timezoneId: "UTC",

@@ -20,7 +20,7 @@ export function Badge({ variant = "default", className, ...props }: BadgeProps) 
     <span
       data-slot="badge"
       className={cn(
-        "inline-flex items-center rounded-full border px-2.5 py-0.5 text-xs font-medium",
+        "inline-flex items-center rounded-full border px-2.5 py-0.5 text-xs font-medium whitespace-nowrap",
         variantClasses[variant],
         className,
       )}

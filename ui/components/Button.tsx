@@ -32,7 +32,7 @@ const sizeClasses: Record<ButtonSize, string> = {
 
 // The transform is left out of the CSS easing: the scale spring drives it frame by frame.
 const baseClasses =
-  "inline-flex items-center justify-center gap-2 rounded-lg font-semibold " +
+  "inline-flex items-center justify-center gap-2 rounded-lg font-semibold whitespace-nowrap " +
   "transition-[color,background-color,border-color,opacity,box-shadow] duration-200 " +
   "focus:outline-none focus:ring-2 focus:ring-offset-2 focus:ring-offset-dark-primary " +
   "disabled:cursor-not-allowed disabled:opacity-50";
@@ -73,6 +73,7 @@ export function Button({
   const inactive = Boolean(disabled) || loading;
   return (
     <motion.button
+      data-slot="button"
       className={buttonClasses({ variant, size, className })}
       disabled={inactive}
       aria-busy={loading || undefined}

@@ -17,6 +17,7 @@ export type ButtonLinkProps = ComponentProps<typeof MotionLink> & {
 export function ButtonLink({ variant, size, className, ...props }: ButtonLinkProps) {
   return (
     <MotionLink
+      data-slot="button"
       className={buttonClasses({ variant, size, className: typeof className === "string" ? className : undefined })}
       animate={{ scale: 1 }}
       {...buttonPointerFeedback}

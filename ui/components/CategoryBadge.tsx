@@ -6,7 +6,8 @@ export type CategoryBadgeProps = Omit<BadgeProps, "variant" | "children"> & { ca
 
 export function CategoryBadge({ category, className, ...props }: CategoryBadgeProps) {
   return (
-    <Badge className={cn("text-[10px] uppercase", className)} {...props}>
+    // The 10 px text keeps the 16 px line of the other badges, so every badge stands 22 px high.
+    <Badge className={cn("text-[10px]/4 uppercase", className)} {...props}>
       {category}
     </Badge>
   );

@@ -38,7 +38,8 @@ export function Input({ type = "text", className, ...props }: InputProps) {
         type={type}
         aria-labelledby={labelledBy}
         className={cn(
-          "flex h-10 w-full rounded-md border-none bg-dark-primary px-3 py-2 text-sm text-white shadow-input",
+          // The dark scheme draws what the platform adds to a field (the stepper of a number) dark too.
+          "flex h-10 w-full rounded-md border-none bg-dark-primary px-3 py-2 text-sm text-white shadow-input scheme-dark",
           "placeholder:text-zinc-500 transition-[color,background-color,border-color,box-shadow] duration-400",
           "group-hover/input:shadow-none focus:shadow-none focus:ring-2 focus:ring-zv-yellow focus:outline-none",
           "disabled:cursor-not-allowed disabled:opacity-50",

@@ -13,7 +13,8 @@ export function PageHeader({ title, description, actions, className, ...props }:
   return (
     <div
       data-slot="page-header"
-      className={cn("flex flex-col gap-4 md:flex-row md:items-center md:justify-between", className)}
+      // Where the content area is too narrow for both ends, the actions go below the title rather than squeeze it.
+      className={cn("flex flex-col gap-4 md:flex-row md:flex-wrap md:items-center md:justify-between", className)}
       {...props}
     >
       <div>

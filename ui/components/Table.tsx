@@ -40,7 +40,7 @@ TableRow.displayName = "TableRow";
 export function TableHead({ className, ...props }: ComponentProps<"th">) {
   return (
     <th data-slot="table-head"
-      className={cn("h-12 px-4 text-left align-middle font-medium text-text-secondary", className)}
+      className={cn("h-12 px-4 text-left align-middle font-medium whitespace-nowrap text-text-secondary", className)}
       {...props}
     />
   );

@@ -1,4 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
+import { recordFades } from "./fades";
 import { test, expect } from "./fixtures";
 import { BuildScreen } from "./pages/build";
 
@@ -81,6 +82,38 @@ test.describe("build pallet", () => {
     await expect(build.field).toBeFocused();
     await expect(build.itemsTitle).toHaveText("Items on Pallet (2)");
     await build.expectTotals({ items: "2", cost: "$300.00", value: "$530.00", profit: "$230.00" });
+  });
+
+  test("the last unit removed fades out before the empty state shows", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open();
+    const dialog = page.getByRole("dialog", { name: "Remove Item" });
+    const remove = async (title: string) => {
+      await page.getByRole("button", { name: `Remove ${title}` }).click();
+      await dialog.getByRole("button", { name: "Remove", exact: true }).click();
+      await expect(dialog).toHaveCount(0);
+    };
+    await remove("Samsung Galaxy S22 Ultra");
+    await remove("Apple Watch Series 7");
+    await expect(build.rows).toHaveCount(1);
+
+    const fades = await recordFades(page, "tbody tr", "ZV-2026-001234");
+    await remove("iPhone 13 Pro - 256GB - Graphite");
+    await expect(page.getByText("No items added yet")).toBeVisible();
+    expect(await fades()).toEqual([{ to: "0", duration: 300 }]);
+    await expect(page.getByRole("button", { name: "Mark Complete" })).toHaveCount(0);
+    await build.expectTotals({ items: "0", cost: "$0.00", value: "$0.00", profit: "$0.00" });
+  });
+
+  test("the summary draws Potential Profit bold, and its notes straight under the last line", async ({ page }) => {
+    const build = new BuildScreen(page);
+    await build.open();
+    await expect(build.figure("Potential Profit")).toHaveCSS("font-weight", "700");
+    await expect(build.figure("Est. Value")).toHaveCSS("font-weight", "500");
+    const last = (await build.summary.locator("dl > div").last().boundingBox())!;
+    const notes = (await build.summary.getByText("Notes:").locator("..").boundingBox())!;
+    expect(notes.y).toBe(last.y + last.height);
+    await expect(page.getByText("Notes:").locator("..")).toHaveCSS("border-top-width", "1px");
   });
 
   test("completes the pallet and opens it in the pallets list", async ({ page }) => {

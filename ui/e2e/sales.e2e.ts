@@ -37,6 +37,33 @@ test.describe("sales", () => {
     await expect(sales.recordSale.dialog).toBeVisible();
   });
 
+  test("glyph buttons keep 16 px between glyph and label; the tab strip its own 16 px below", async ({ page }) => {
+    // The distance from a button's glyph to the first letter of its label.
+    const glyphGap = (button: ReturnType<typeof sales.button>) =>
+      button.evaluate((element) => {
+        const glyph = element.querySelector("svg")!.getBoundingClientRect();
+        const label = document.createRange();
+        label.selectNodeContents(element.lastChild!);
+        return label.getBoundingClientRect().left - glyph.right;
+      });
+    expect(await glyphGap(sales.button("Add Customer"))).toBe(16);
+    expect(await glyphGap(sales.button("Record Sale"))).toBe(16);
+    await sales.rows.first().getByRole("button", { name: "Mark as Shipped" }).click();
+    // Polled: the dialog grows into place.
+    await expect.poll(() => glyphGap(sales.markShipped.submit)).toBe(16);
+    await sales.markShipped.cancel.click();
+
+    // The stack's 24 px and the strip's own 16 px margin add up.
+    const strip = (await page.getByRole("tablist").boundingBox())!;
+    const search = (await sales.search.boundingBox())!;
+    expect(search.y - (strip.y + strip.height)).toBe(40);
+  });
+
+  test("the price field draws the platform's stepper in the dark scheme", async () => {
+    await sales.button("Record Sale").click();
+    await expect(sales.recordSale.price).toHaveCSS("color-scheme", "dark");
+  });
+
   test("the eye button and the pallet name lead to the pallet", async ({ page }) => {
     const row = sales.row("Gaming Lot #008");
     await expect(row.getByRole("link", { name: "Gaming Lot #008" })).toHaveAttribute("href", "/pallets/3");

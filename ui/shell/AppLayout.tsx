@@ -19,7 +19,8 @@ export function AppLayout() {
         <header className="border-b border-border bg-bg-secondary px-4 py-3 md:hidden">
           <p className="text-base font-semibold text-text-primary">{pageTitle(pathname)}</p>
         </header>
-        <main className="flex-1 overflow-y-auto p-4 md:p-8">
+        {/* A container: screen grids take fewer columns where the column, when open, leaves too little room. */}
+        <main className="@container/content flex-1 overflow-y-auto p-4 md:p-8">
           <Outlet />
         </main>
       </div>

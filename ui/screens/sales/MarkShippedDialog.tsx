@@ -31,7 +31,7 @@ export function MarkShippedDialog({ state, dispatch }: Props) {
           Cancel
         </Button>
         <Button onClick={() => dispatch({ type: "markedShipped", at: newTimestamp() })}>
-          <Glyph name="truck" className="size-4" />
+          <Glyph name="truck" className="mr-2 size-4" />
           Mark Shipped
         </Button>
       </ModalFooter>

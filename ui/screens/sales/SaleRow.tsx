@@ -73,7 +73,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
         </Link>
         <div className="mt-1 flex items-center gap-2">
           {pallet && <CategoryBadge category={pallet.category} />}
-          <span className="text-xs text-text-muted">{pallet?.itemCount ?? 0} items</span>
+          <span className="text-xs whitespace-nowrap text-text-muted">{pallet?.itemCount ?? 0} items</span>
         </div>
       </TableCell>
       <TableCell>
@@ -87,7 +87,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
           </div>
         </div>
       </TableCell>
-      <TableCell className="text-right">
+      <TableCell className="text-right whitespace-nowrap">
         <p className="font-bold text-zv-yellow">{formatCurrency(sale.salePrice)}</p>
         {pallet && <p className="text-xs text-accent-green">{profitText(sale)}</p>}
       </TableCell>
@@ -98,7 +98,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
       <TableCell>
         <ShippingCell sale={sale} />
       </TableCell>
-      <TableCell className="text-sm text-text-muted">{formatDate(sale.soldAt)}</TableCell>
+      <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDate(sale.soldAt)}</TableCell>
       <TableCell>
         <RowActions sale={sale} dispatch={dispatch} />
       </TableCell>

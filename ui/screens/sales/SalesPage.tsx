@@ -24,11 +24,11 @@ export function SalesPage() {
         actions={
           <div className="flex gap-2">
             <Button variant="secondary" onClick={() => dispatch({ type: "dialogOpened", dialog: "addCustomer" })}>
-              <Glyph name="users" className="size-4" />
+              <Glyph name="users" className="mr-2 size-4" />
               Add Customer
             </Button>
             <Button onClick={() => dispatch({ type: "dialogOpened", dialog: "recordSale" })}>
-              <Glyph name="plus" className="size-4" />
+              <Glyph name="plus" className="mr-2 size-4" />
               Record Sale
             </Button>
           </div>

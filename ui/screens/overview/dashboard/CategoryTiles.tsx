@@ -9,7 +9,8 @@ export function CategoryTiles({ rows }: { rows: CategoryCount[] }) {
         <CardTitle aria-level={2}>Category Distribution</CardTitle>
       </CardHeader>
       <CardContent>
-        <ul className="grid grid-cols-2 gap-4 md:grid-cols-4 lg:grid-cols-8">
+        {/* As many across as leave the longest category, APPLIANCES, room in its tile. */}
+        <ul className="grid grid-cols-2 gap-4 md:@min-[560px]/content:grid-cols-4 lg:@min-[1060px]/content:grid-cols-8">
           {rows.map(({ category, count }) => (
             <li key={category} data-category={category}>
               <TiltCard className="w-full" containerClassName="py-2">

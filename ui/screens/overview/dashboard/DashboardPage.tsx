@@ -35,12 +35,14 @@ export function DashboardPage({ source = sampleSource }: DashboardPageProps) {
           </ButtonLink>
         }
       />
-      <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-4">
+      {/* Four across only where each card holds its widest value and its glyph box side by side. */}
+      <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[1100px]/content:grid-cols-4">
         {headlineFigures(figures).map((card) => (
           <StatCard key={card.title} {...card} />
         ))}
       </div>
-      <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
+      {/* Side by side only where the recent pallets keep their name, figures and badge on a row. */}
+      <div className="grid grid-cols-1 gap-6 lg:@min-[780px]/content:grid-cols-3">
         <StatusOverview rows={figures.statusDistribution} />
         <RecentPallets pallets={figures.recentPallets} />
       </div>

@@ -6,7 +6,7 @@ import { formatCurrency, formatDate, type Pallet } from "../../../model";
 
 export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
   return (
-    <Card className="lg:col-span-2">
+    <Card className="lg:@min-[780px]/content:col-span-2">
       <CardHeader>
         <CardTitle aria-level={2}>Recent Pallets</CardTitle>
         <Link to={paths.pallets} className="flex items-center gap-1 text-sm text-zv-yellow hover:underline">
@@ -42,7 +42,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
                 </div>
               </div>
               <div className="flex items-center gap-4">
-                <div className="text-right">
+                <div className="text-right whitespace-nowrap">
                   <p className="text-sm font-medium text-text-primary">{formatCurrency(pallet.estimatedValue)}</p>
                   <p className="text-xs text-text-muted">{formatDate(pallet.updatedAt)}</p>
                 </div>

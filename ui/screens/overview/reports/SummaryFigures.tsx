@@ -4,7 +4,8 @@ import { ReportFigureCard } from "./ReportFigureCard";
 
 export function SummaryFigures({ sales, value }: { sales: SalesReport; value: ValueReport }) {
   return (
-    <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-4">
+    // Four across only where each card holds its amount and its glyph box side by side.
+    <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[940px]/content:grid-cols-4">
       <ReportFigureCard
         label="Total Revenue"
         value={formatCurrency(sales.totalSales)}

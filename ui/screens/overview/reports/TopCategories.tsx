@@ -8,7 +8,8 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
     <Card>
       <CardHeading glyph="package">Top Selling Categories</CardHeading>
       <CardContent>
-        <ul className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-4">
+        {/* Four across only where each tile holds its revenue. */}
+        <ul className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[760px]/content:grid-cols-4">
           {rows.map(({ category, sales, revenue }, i) => (
             <motion.li
               key={category}

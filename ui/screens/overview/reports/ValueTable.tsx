@@ -1,5 +1,6 @@
 import {
   Card,
+  cn,
   CardContent,
   Glyph,
   Table,
@@ -26,10 +27,10 @@ export function ValueTable({ report }: { report: ValueReport }) {
           <TableHeader>
             <tr className="border-b border-border">
               <TableHead className={head}>Category</TableHead>
-              <TableHead className={`${head} text-right`}>Cost Value</TableHead>
-              <TableHead className={`${head} text-right`}>Est. Value</TableHead>
-              <TableHead className={`${head} text-right`}>Potential Profit</TableHead>
-              <TableHead className={`${head} text-right`}>Margin</TableHead>
+              <TableHead className={cn(head, "text-right")}>Cost Value</TableHead>
+              <TableHead className={cn(head, "text-right")}>Est. Value</TableHead>
+              <TableHead className={cn(head, "text-right")}>Potential Profit</TableHead>
+              <TableHead className={cn(head, "text-right")}>Margin</TableHead>
             </tr>
           </TableHeader>
           <TableBody>
@@ -43,12 +44,12 @@ export function ValueTable({ report }: { report: ValueReport }) {
                       {row.category}
                     </span>
                   </TableCell>
-                  <TableCell className={`${cell} text-right`}>{formatCurrency(row.cost)}</TableCell>
-                  <TableCell className={`${cell} text-right`}>{formatCurrency(row.estimated)}</TableCell>
-                  <TableCell className={`${cell} text-right font-medium text-accent-green`}>
+                  <TableCell className={cn(cell, "text-right")}>{formatCurrency(row.cost)}</TableCell>
+                  <TableCell className={cn(cell, "text-right")}>{formatCurrency(row.estimated)}</TableCell>
+                  <TableCell className={cn(cell, "text-right font-medium text-accent-green")}>
                     {formatCurrency(rowProfit(row))}
                   </TableCell>
-                  <TableCell className={`${cell} text-right`}>
+                  <TableCell className={cn(cell, "text-right")}>
                     {margin === null ? (
                       <span className="text-text-muted" title="No cost to measure a margin against">
                         {marginText(margin)}
@@ -66,17 +67,17 @@ export function ValueTable({ report }: { report: ValueReport }) {
           </TableBody>
           <TableFooter>
             <tr data-row="total">
-              <TableCell className={`${cell} font-medium`}>Total</TableCell>
-              <TableCell className={`${cell} text-right font-medium`}>
+              <TableCell className={cn(cell, "font-medium")}>Total</TableCell>
+              <TableCell className={cn(cell, "text-right font-medium")}>
                 {formatCurrency(report.totalInventoryValue)}
               </TableCell>
-              <TableCell className={`${cell} text-right font-medium`}>
+              <TableCell className={cn(cell, "text-right font-medium")}>
                 {formatCurrency(report.totalEstimatedValue)}
               </TableCell>
-              <TableCell className={`${cell} text-right font-bold text-zv-yellow`}>
+              <TableCell className={cn(cell, "text-right font-bold text-zv-yellow")}>
                 {formatCurrency(report.potentialProfit)}
               </TableCell>
-              <TableCell className={`${cell} text-right font-medium text-zv-yellow`}>
+              <TableCell className={cn(cell, "text-right font-medium text-zv-yellow")}>
                 <span className="inline-flex items-center">
                   <Glyph name="arrow-up-right" className="mr-1 size-4" />
                   {overallMargin(report)}%

@@ -1,4 +1,5 @@
 import { useId } from "react";
+import { cn } from "../../../components";
 
 const thumb =
   "[&::-webkit-slider-thumb]:size-4 [&::-webkit-slider-thumb]:appearance-none [&::-webkit-slider-thumb]:rounded-full " +
@@ -25,7 +26,10 @@ export function ThresholdSlider({ value, onChange }: { value: number; onChange: 
           aria-valuetext={`${value} items`}
           aria-describedby={hintId}
           onChange={(event) => onChange(Math.round(Number(event.target.value)))}
-          className={`h-2 flex-1 cursor-pointer appearance-none rounded-full bg-bg-tertiary focus:outline-none focus-visible:ring-2 focus-visible:ring-zv-yellow ${thumb}`}
+          className={cn(
+            "h-2 flex-1 cursor-pointer appearance-none rounded-full bg-bg-tertiary focus:outline-none focus-visible:ring-2 focus-visible:ring-zv-yellow",
+            thumb,
+          )}
         />
         <span className="w-16 text-right font-medium text-text-primary">{value} items</span>
       </div>

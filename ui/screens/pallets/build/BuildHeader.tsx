@@ -10,7 +10,7 @@ type BuildHeaderProps = {
 
 export function BuildHeader({ pallet, canComplete, onMarkComplete }: BuildHeaderProps) {
   return (
-    <div className="flex flex-col gap-4 md:flex-row md:items-center md:justify-between">
+    <div className="flex flex-col gap-4 md:flex-row md:flex-wrap md:items-center md:justify-between">
       <div className="flex items-center gap-4">
         <ButtonLink to={paths.pallets} variant="ghost" size="sm">
           <Glyph name="arrow-left" className="mr-2 size-4" />

@@ -21,9 +21,10 @@ export function BuildPalletPage() {
     <div className="space-y-6">
       <BuildHeader pallet={state.pallet} canComplete={canMarkComplete(state)} onMarkComplete={screen.openComplete} />
       {readOnly && <ReadOnlyBanner status={state.pallet.status} />}
-      <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
+      {/* Side by side only where the summary keeps each label and its value on one row. */}
+      <div className="grid grid-cols-1 gap-6 lg:@min-[780px]/content:grid-cols-3">
         <ScanPanel
-          className="lg:col-span-2"
+          className="lg:@min-[780px]/content:col-span-2"
           readOnly={readOnly}
           fieldRef={screen.fieldRef}
           text={state.text}

@@ -31,15 +31,17 @@ export const ItemRow = memo(function ItemRow({ item, readOnly, leaving, onAskRem
       // A leaving row can no longer be reached or read.
       inert={leaving}
     >
-      <TableCell className="font-mono text-sm text-text-muted">{item.zvid}</TableCell>
+      <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{item.zvid}</TableCell>
       <TableCell className="font-medium">{item.title}</TableCell>
       <TableCell>
         <CategoryBadge category={item.category} />
       </TableCell>
       <TableCell>{item.grade === "" ? "-" : item.grade}</TableCell>
-      <TableCell className="text-right">{formatCurrency(item.cost)}</TableCell>
-      <TableCell className="text-right text-accent-green">{formatCurrency(item.estimatedValue ?? 0)}</TableCell>
-      <TableCell className="text-sm text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
+      <TableCell className="text-right whitespace-nowrap">{formatCurrency(item.cost)}</TableCell>
+      <TableCell className="text-right whitespace-nowrap text-accent-green">
+        {formatCurrency(item.estimatedValue ?? 0)}
+      </TableCell>
+      <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
       {!readOnly && (
         <TableCell>
           <button

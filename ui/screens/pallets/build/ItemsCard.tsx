@@ -30,7 +30,8 @@ export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove 
         <CardTitle>Items on Pallet ({items.length})</CardTitle>
       </CardHeader>
       <CardContent>
-        {items.length === 0 ? (
+        {/* The last row removed fades out like any other before the empty state takes its place. */}
+        {rows.length === 0 ? (
           <EmptyState glyph="package" title="No items added yet" description="Scan or enter a ZVID to add items" />
         ) : (
           <Table>

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { Glyph } from "../../../components";
+import { cn, Glyph } from "../../../components";
 import { BorderBeam, SpotlightCard } from "../../../effects";
 import { formatCurrency, type Pallet } from "../../../model";
 import { potentialProfit } from "./state";
@@ -28,12 +28,12 @@ export function SummaryPanel({ pallet }: { pallet: Pallet }) {
             className={index < lines.length - 1 ? "flex justify-between border-b border-border py-2" : "flex justify-between py-2"}
           >
             <dt className="text-text-secondary">{line.label}</dt>
-            <dd className={`font-medium ${line.className}`}>{line.value}</dd>
+            <dd className={cn("font-medium", line.className)}>{line.value}</dd>
           </div>
         ))}
       </dl>
       {pallet.notes !== undefined && pallet.notes !== "" && (
-        <div className="mt-4 border-t border-border pt-4">
+        <div className="border-t border-border pt-4">
           <p className="text-sm text-text-muted">Notes:</p>
           <p className="mt-1 text-sm text-text-secondary">{pallet.notes}</p>
         </div>

@@ -3,7 +3,8 @@ import { formatCurrency, type ItemTotals } from "../../../model";
 
 export function ItemsSummary({ totals }: { totals: ItemTotals }) {
   return (
-    <div className="grid grid-cols-2 gap-4 md:grid-cols-4">
+    // Four across only where each card holds its amount.
+    <div className="grid grid-cols-2 gap-4 md:@min-[700px]/content:grid-cols-4">
       <FigureCard label="Total Items" value={totals.totalItems} beam />
       <FigureCard label="Total Cost" value={formatCurrency(totals.totalCost)} />
       <FigureCard label="Est. Value" value={formatCurrency(totals.totalValue)} valueClassName="text-accent-green" />

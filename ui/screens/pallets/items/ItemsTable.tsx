@@ -38,7 +38,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
       <TableBody>
         {items.map((item) => (
           <FadingRow key={item.id} className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }}>
-            <TableCell className="font-mono text-sm text-text-muted">{item.zvid}</TableCell>
+            <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{item.zvid}</TableCell>
             <TableCell className="font-medium">
               <div className="max-w-80 truncate">{item.title}</div>
             </TableCell>
@@ -46,8 +46,10 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
               <CategoryBadge category={item.category} />
             </TableCell>
             <TableCell>{item.grade || "-"}</TableCell>
-            <TableCell className="text-right">{formatCurrency(item.cost)}</TableCell>
-            <TableCell className="text-right text-accent-green">{formatCurrency(item.estimatedValue ?? 0)}</TableCell>
+            <TableCell className="text-right whitespace-nowrap">{formatCurrency(item.cost)}</TableCell>
+            <TableCell className="text-right whitespace-nowrap text-accent-green">
+              {formatCurrency(item.estimatedValue ?? 0)}
+            </TableCell>
             <TableCell>
               {item.pallet && (
                 <Link to={paths.pallet(item.palletId)} className="text-sm text-zv-yellow hover:underline">

@@ -36,9 +36,9 @@ export function PalletCard({
             <div className="rounded-lg bg-zv-yellow/10 p-3">
               <Glyph name="package" className="size-6 text-zv-yellow" />
             </div>
-            {/* Keeps the name clear of the menu button. */}
-            <div className="min-w-0 flex-1 pr-8">
-              <h2 className="truncate font-semibold text-text-primary">{pallet.name}</h2>
+            <div className="min-w-0 flex-1">
+              {/* The menu button reaches 24 px into the card's content, beside the name only. */}
+              <h2 className="truncate pr-6 font-semibold text-text-primary">{pallet.name}</h2>
               <div className="mt-1 flex items-center gap-2">
                 <CategoryBadge category={pallet.category} />
                 <span className="text-xs text-text-muted">{pallet.itemCount} items</span>

@@ -1,6 +1,6 @@
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Glyph, type GlyphName } from "../../../components";
+import { cn, Glyph, type GlyphName } from "../../../components";
 import { TiltCardLayer } from "../../../effects";
 import { paths } from "../../../lib";
 import type { Pallet } from "../../../model";
@@ -10,7 +10,7 @@ const entryClasses = "flex w-full items-center gap-2 px-4 py-2 text-sm hover:bg-
 
 function MenuLink({ to, glyph, label }: { to: string; glyph: GlyphName; label: string }) {
   return (
-    <Link to={to} className={`${entryClasses} text-text-primary`}>
+    <Link to={to} className={cn(entryClasses, "text-text-primary")}>
       <Glyph name={glyph} className="size-4" />
       {label}
     </Link>
@@ -52,7 +52,7 @@ export function PalletCardMenu({
             <MenuLink to={paths.palletEdit(pallet.id)} glyph="square-pen" label="Edit" />
             <button
               type="button"
-              className={`${entryClasses} text-accent-red`}
+              className={cn(entryClasses, "text-accent-red")}
               onClick={() => dispatch({ type: "deleteChosen", id: pallet.id })}
             >
               <Glyph name="trash-2" className="size-4" />
