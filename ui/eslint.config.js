@@ -97,6 +97,6 @@ export default tseslint.config(
     },
   },
   ...importRules,
-  // Playwright fixtures call `use` and the WebDriver files `useApp`, neither of them a React hook.
-  { files: ["e2e/**", "webdriver/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
+  // Playwright fixtures call `use` and the WebDriver files and benchmarks `useApp`, neither of them a React hook.
+  { files: ["e2e/**", "webdriver/**", "bench/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
 );
