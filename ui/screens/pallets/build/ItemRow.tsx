@@ -25,7 +25,7 @@ type ItemRowProps = {
   onLeft: (item: PalletItem) => void;
 };
 
-// Memoised with stable props, so a row already on the list does not render again when another is added.
+// Memoised: a drawn row renders again only when its place on the list or its state changes.
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
   return (
     <motion.tr
