@@ -1,7 +1,7 @@
 // The Build Pallet scan loop in the real window (the automation build under WebDriver): the same loop
 // as in Chromium, the second Enter sent as a real key, frames timed in the page. Prints the frame
 // figures per 500 units and the resident memory of the app's processes (the app and its WebKit
-// processes) against the units added.
+// processes) against the units added, every ZV_BENCH_MARK (500) units.
 import { readFileSync, readdirSync } from "node:fs";
 import { Key } from "webdriverio";
 import { test } from "vitest";
@@ -9,7 +9,7 @@ import { clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";
 
 const units = Number(process.env.ZV_BENCH_UNITS ?? 5000);
-const band = Number(process.env.ZV_BENCH_MARK ?? BAND);
+const markEvery = Number(process.env.ZV_BENCH_MARK ?? BAND);
 const app = useApp();
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
@@ -66,7 +66,7 @@ test(`Build Pallet scan loop in the real window, ${units} units`, async () => {
   for (let unit = 1; unit <= units; unit += 1) {
     await browser.execute((zvid) => window.zvScanner!.next(zvid), zvidOf(unit));
     await browser.keys(Key.Enter);
-    if (unit % band === 0 || unit === units) {
+    if (unit % markEvery === 0 || unit === units) {
       await browser.execute(() => window.zvScanner!.settled());
       marks.push({ units: unit, processes: await settledMemory() });
       load.push(loadAverage());
