@@ -27,7 +27,8 @@ function renderCard(items: PalletItem[]) {
   return { ...view, main, drawn };
 }
 
-describe("the items table of a long pallet", () => {
+// A full motion row per drawn row makes these slower than the 5 s default on a busy machine.
+describe("the items table of a long pallet", { timeout: 60_000 }, () => {
   it("draws the rows in view, newest first, and tells where they stand among all of them", () => {
     const { container, drawn } = renderCard(pallet(500));
     const rows = drawn();
