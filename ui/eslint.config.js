@@ -97,6 +97,6 @@ export default tseslint.config(
     },
   },
   ...importRules,
-  // Playwright fixtures call `use` and the WebDriver and keyboard files `useApp`, neither of them a React hook.
-  { files: ["e2e/**", "webdriver/**", "keyboard/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
+  // Playwright fixtures call `use`, and the WebDriver, keyboard and benchmark files `useApp`: none is a React hook.
+  { files: ["e2e/**", "webdriver/**", "keyboard/**", "bench/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
 );

@@ -12,6 +12,12 @@ const rowMotion = {
 
 type ItemRowProps = {
   item: PalletItem;
+  /** Its place in the list, from 0 (the header is row 1 of the table). */
+  index: number;
+  /** Plays the entrance when drawn; a row drawn because the view scrolled to it does not. */
+  entering: boolean;
+  /** Tells the virtualiser the row's drawn height. */
+  measure: (row: HTMLTableRowElement | null) => void;
   readOnly: boolean;
   /** Taken off the list: the row fades out, then `onLeft` drops it. */
   leaving: boolean;
@@ -19,12 +25,15 @@ type ItemRowProps = {
   onLeft: (item: PalletItem) => void;
 };
 
-// Memoised with stable props, so a row already on the list does not render again when another is added.
-export const ItemRow = memo(function ItemRow({ item, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
+// Memoised: a drawn row renders again only when its place on the list or its state changes.
+export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
   return (
     <motion.tr
+      ref={measure}
+      data-index={index}
+      aria-rowindex={index + 2}
       className="border-b border-border"
-      initial={rowMotion.initial}
+      initial={entering ? rowMotion.initial : false}
       animate={leaving ? rowMotion.leave : rowMotion.animate}
       transition={rowMotion.transition}
       onAnimationComplete={leaving ? () => onLeft(item) : undefined}

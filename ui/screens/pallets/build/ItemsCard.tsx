@@ -1,19 +1,8 @@
 import { memo } from "react";
-import {
-  Card,
-  CardContent,
-  CardHeader,
-  CardTitle,
-  EmptyState,
-  Table,
-  TableBody,
-  TableHead,
-  TableHeader,
-  TableRow,
-} from "../../../components";
+import { Card, CardContent, CardHeader, CardTitle, EmptyState } from "../../../components";
 import type { PalletItem } from "../../../model";
 import { useLeavingRows } from "./leavingRows";
-import { RowBlock, toBlocks } from "./RowBlock";
+import { ItemsTable } from "./ItemsTable";
 
 type ItemsCardProps = {
   items: readonly PalletItem[];
@@ -34,35 +23,7 @@ export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove 
         {rows.length === 0 ? (
           <EmptyState glyph="package" title="No items added yet" description="Scan or enter a ZVID to add items" />
         ) : (
-          <Table>
-            <TableHeader>
-              <TableRow>
-                <TableHead>ZVID</TableHead>
-                <TableHead>Item</TableHead>
-                <TableHead>Category</TableHead>
-                <TableHead>Grade</TableHead>
-                <TableHead className="text-right">Cost</TableHead>
-                <TableHead className="text-right">Est. Value</TableHead>
-                <TableHead>Added</TableHead>
-                {!readOnly && (
-                  <TableHead>
-                    <span className="sr-only">Remove</span>
-                  </TableHead>
-                )}
-              </TableRow>
-            </TableHeader>
-            <TableBody>
-              {toBlocks(rows).map((block) => (
-                <RowBlock
-                  key={block.key}
-                  rows={block.rows}
-                  readOnly={readOnly}
-                  onAskRemove={onAskRemove}
-                  onLeft={settle}
-                />
-              ))}
-            </TableBody>
-          </Table>
+          <ItemsTable rows={rows} readOnly={readOnly} onAskRemove={onAskRemove} onLeft={settle} />
         )}
       </CardContent>
     </Card>

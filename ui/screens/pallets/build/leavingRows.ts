@@ -1,4 +1,4 @@
-import { useCallback, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import type { PalletItem } from "../../../model";
 
 const keys = new WeakMap<PalletItem, string>();
@@ -13,7 +13,8 @@ export function rowKey(item: PalletItem): string {
   return key;
 }
 
-export type ShownRow = { item: PalletItem; leaving: boolean };
+/** `entering`: the row joined with the last change of the list (or is one of the first) and plays its entrance. */
+export type ShownRow = { item: PalletItem; leaving: boolean; entering: boolean };
 
 type Leaving = { item: PalletItem; index: number };
 
@@ -25,11 +26,14 @@ type Leaving = { item: PalletItem; index: number };
 export function useLeavingRows(items: readonly PalletItem[]): { rows: ShownRow[]; settle: (item: PalletItem) => void } {
   const [previous, setPrevious] = useState(items);
   const [leaving, setLeaving] = useState<readonly Leaving[]>([]);
+  const [entering, setEntering] = useState<ReadonlySet<string>>(() => new Set(items.map(rowKey)));
 
   let stillLeaving = leaving;
   if (previous !== items) {
     // Adjusting state while rendering: React renders again at once, before anything is drawn.
     const present = new Set(items.map(rowKey));
+    const before = new Set(previous.map(rowKey));
+    setEntering(new Set([...present].filter((key) => !before.has(key))));
     const gone: Leaving[] = [];
     previous.forEach((item, index) => {
       if (!present.has(rowKey(item))) gone.push({ item, index });
@@ -41,9 +45,12 @@ export function useLeavingRows(items: readonly PalletItem[]): { rows: ShownRow[]
 
   const settle = useCallback((item: PalletItem) => setLeaving((rows) => rows.filter((row) => row.item !== item)), []);
 
-  const rows: ShownRow[] = items.map((item) => ({ item, leaving: false }));
-  for (const row of [...stillLeaving].sort((a, b) => a.index - b.index)) {
-    rows.splice(Math.min(row.index, rows.length), 0, { item: row.item, leaving: true });
-  }
+  const rows = useMemo(() => {
+    const shown: ShownRow[] = items.map((item) => ({ item, leaving: false, entering: entering.has(rowKey(item)) }));
+    for (const row of [...stillLeaving].sort((a, b) => a.index - b.index)) {
+      shown.splice(Math.min(row.index, shown.length), 0, { item: row.item, leaving: true, entering: false });
+    }
+    return shown;
+  }, [items, stillLeaving, entering]);
   return { rows, settle };
 }
