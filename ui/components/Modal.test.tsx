@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { Modal } from "./Modal";
 
@@ -196,6 +196,39 @@ describe("Modal focus", () => {
     expect(document.activeElement).toBe(opener);
     await userEvent.tab();
     expect(document.activeElement).toBe(screen.getByRole("button", { name: "Elsewhere" }));
+  });
+
+  it.each([
+    ["to the control that opened it while it stays", null, "Remove Watch"],
+    ["to the final focus once that control has left", "removed", "ZVID"],
+    ["to the final focus once that control is on its way out", "inert", "ZVID"],
+  ] as const)("on close gives the focus %s", async (_, fate, expected) => {
+    function Build() {
+      const field = useRef<HTMLInputElement>(null);
+      const [open, setOpen] = useState(false);
+      const [row, setRow] = useState<"shown" | "removed" | "inert">("shown");
+      const close = (confirmed: boolean) => {
+        setOpen(false);
+        if (confirmed && fate !== null) setRow(fate);
+      };
+      return (
+        <>
+          <input ref={field} aria-label="ZVID" />
+          {row !== "removed" && (
+            <div inert={row === "inert"}>
+              <button onClick={() => setOpen(true)}>Remove Watch</button>
+            </div>
+          )}
+          <Modal isOpen={open} onClose={() => close(false)} title="Remove Item" finalFocus={field}>
+            <button onClick={() => close(true)}>Remove</button>
+          </Modal>
+        </>
+      );
+    }
+    render(<Build />);
+    await userEvent.click(screen.getByRole("button", { name: "Remove Watch" }));
+    await userEvent.click(screen.getByRole("button", { name: "Remove" }));
+    expect(document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent).toBe(expected);
   });
 
   it("stacks: only the top dialog traps, and closing it returns into the one beneath", async () => {

@@ -1,5 +1,5 @@
 import { AnimatePresence, motion, useIsPresent, type HTMLMotionProps } from "motion/react";
-import { useId, useRef, type MouseEvent, type ReactNode } from "react";
+import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "./cn";
 import { useDialogFocus } from "./dialogFocus";
@@ -9,6 +9,8 @@ export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title" | "re
   isOpen: boolean;
   onClose: () => void;
   title?: string;
+  /** Takes the focus when the dialog closes and the control that opened it is gone (the element it holds as the dialog opens). */
+  finalFocus?: RefObject<HTMLElement | null>;
   children?: ReactNode;
 };
 
@@ -20,17 +22,17 @@ const panelShown = { scale: 1, opacity: 1, y: 0 };
  * (backdrop or close button); no key closes it. While its exit plays, AnimatePresence keeps drawing
  * the content of the last open render, so an owner may clear the form data behind it at once.
  * The focus moves into it on open, stays inside while it is the topmost dialog, and returns to the
- * control that opened it when it closes.
+ * control that opened it when it closes (to `finalFocus` when that control is gone).
  */
 export function Modal({ isOpen, ...props }: ModalProps) {
   return createPortal(<AnimatePresence>{isOpen && <ModalBackdrop key="modal" {...props} />}</AnimatePresence>, document.body);
 }
 
-function ModalBackdrop({ onClose, title, className, children, onClick, ...props }: Omit<ModalProps, "isOpen">) {
+function ModalBackdrop({ onClose, title, finalFocus, className, children, onClick, ...props }: Omit<ModalProps, "isOpen">) {
   const titleId = useId();
   const panel = useRef<HTMLDivElement>(null);
   const body = useRef<HTMLDivElement>(null);
-  useDialogFocus(panel, body, useIsPresent());
+  useDialogFocus(panel, body, useIsPresent(), finalFocus);
   // A press that starts inside the panel (say, selecting text in a field) and is released over the
   // backdrop is not a click on the backdrop.
   const pressedOnBackdrop = useRef(false);

@@ -32,11 +32,16 @@ function initialFocus(panel: HTMLElement, body: HTMLElement | null): HTMLElement
   return pick(FIELDS) ?? pick(BUTTONS) ?? tabbables(panel)[0] ?? panel;
 }
 
+// A control that has left the page, or sits in a part of it on its way out, can no longer take the focus.
+function gone(target: HTMLElement): boolean {
+  return !target.isConnected || target.closest("[inert]") !== null;
+}
+
 function returnTarget(panel: HTMLElement): HTMLElement | null {
   let target = openers.get(panel) ?? null;
   // An opener inside a dialog that has closed meanwhile hands on to that dialog's own opener.
   for (;;) {
-    if (!(target instanceof HTMLElement) || !target.isConnected) return null;
+    if (!(target instanceof HTMLElement) || gone(target)) return null;
     const host = target.closest<HTMLElement>("[role='dialog']");
     if (!host || openDialogs.includes(host) || !openers.has(host)) return target;
     target = openers.get(host) ?? null;
@@ -101,17 +106,20 @@ function remove(panel: HTMLElement) {
 /**
  * Focus of a dialog while `present`: on open it moves to the first field (else the first button),
  * Tab and Shift+Tab stay inside while the dialog is the topmost one, and once it stops being present
- * (its exit begins) the focus returns to the control that opened it.
+ * (its exit begins) the focus returns to the control that opened it, or to `finalFocus` when that
+ * control is gone.
  */
 export function useDialogFocus(
   panelRef: RefObject<HTMLElement | null>,
   bodyRef: RefObject<HTMLElement | null>,
   present: boolean,
+  finalFocus?: RefObject<HTMLElement | null>,
 ): void {
   useEffect(() => {
     const panel = panelRef.current;
     if (!present || !panel) return;
     const opener = document.activeElement;
+    const fallback = finalFocus?.current ?? null;
     openers.set(panel, opener === document.body ? null : opener);
     push(panel);
     initialFocus(panel, bodyRef.current).focus();
@@ -119,7 +127,9 @@ export function useDialogFocus(
       remove(panel);
       const active = document.activeElement;
       // Focus is given back only if it was still in this dialog (or nowhere), never taken from elsewhere.
-      if (!active || active === document.body || panel.contains(active)) returnTarget(panel)?.focus();
+      if (!active || active === document.body || panel.contains(active)) {
+        (returnTarget(panel) ?? fallback)?.focus();
+      }
     };
-  }, [panelRef, bodyRef, present]);
+  }, [panelRef, bodyRef, present, finalFocus]);
 }

@@ -1,3 +1,4 @@
 export { paths, routePatterns } from "./paths";
 export { useSampleLoad, SAMPLE_DELAY_MS } from "./useSampleLoad";
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
+export { openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";

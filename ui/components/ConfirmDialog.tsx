@@ -1,0 +1,45 @@
+import type { ReactNode, RefObject } from "react";
+import { Button, type ButtonVariant } from "./Button";
+import { Modal } from "./Modal";
+import { ModalFooter } from "./ModalFooter";
+
+export type ConfirmDialogProps = {
+  isOpen: boolean;
+  title: string;
+  /** The question, in the secondary text colour; its subject is best set in a `font-medium text-text-primary` span. */
+  question: ReactNode;
+  /** The confirming button's content and look. */
+  confirmLabel: ReactNode;
+  confirmVariant?: Extract<ButtonVariant, "primary" | "danger">;
+  onConfirm: () => void;
+  /** Cancel, the close button and the backdrop. */
+  onClose: () => void;
+  finalFocus?: RefObject<HTMLElement | null>;
+  /** What stands between the question and the buttons. */
+  children?: ReactNode;
+};
+
+/** A question with Cancel and one confirming button. */
+export function ConfirmDialog({
+  isOpen,
+  title,
+  question,
+  confirmLabel,
+  confirmVariant = "primary",
+  onConfirm,
+  onClose,
+  finalFocus,
+  children,
+}: ConfirmDialogProps) {
+  return (
+    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus}>
+      <p className="text-text-secondary">{question}</p>
+      {children}
+      <ModalFooter onCancel={onClose}>
+        <Button type="button" variant={confirmVariant} onClick={onConfirm}>
+          {confirmLabel}
+        </Button>
+      </ModalFooter>
+    </Modal>
+  );
+}

@@ -1,0 +1,60 @@
+import { useState } from "react";
+import { Button, ConfirmDialog, Glyph } from "../../components";
+import { GallerySection } from "../GallerySection";
+
+export function ConfirmDialogSection() {
+  const [open, setOpen] = useState<"danger" | "primary" | null>(null);
+  const [answer, setAnswer] = useState("none yet");
+  const answered = (text: string) => () => {
+    setAnswer(text);
+    setOpen(null);
+  };
+  return (
+    <GallerySection id="confirm-dialogs" title="ConfirmDialog">
+      <div className="flex items-center gap-4">
+        <Button variant="danger" data-testid="open-confirm-danger" onClick={() => setOpen("danger")}>
+          Delete pallet
+        </Button>
+        <Button variant="secondary" data-testid="open-confirm-primary" onClick={() => setOpen("primary")}>
+          Complete pallet
+        </Button>
+        <p className="text-sm text-text-secondary" data-testid="confirm-answer">
+          Answer: {answer}
+        </p>
+      </div>
+      <ConfirmDialog
+        isOpen={open === "danger"}
+        title="Delete Pallet"
+        question={
+          <>
+            Are you sure you want to delete <span className="font-medium text-text-primary">Mixed Electronics #042</span>?
+            This action cannot be undone.
+          </>
+        }
+        confirmLabel="Delete"
+        confirmVariant="danger"
+        onConfirm={answered("deleted")}
+        onClose={answered("cancelled")}
+      />
+      <ConfirmDialog
+        isOpen={open === "primary"}
+        title="Complete Pallet"
+        question={
+          <>
+            Mark <span className="font-medium text-text-primary">Mixed Electronics #042</span> as complete?
+          </>
+        }
+        confirmLabel={
+          <>
+            <Glyph name="circle-check-big" className="mr-2 size-4" />
+            Complete Pallet
+          </>
+        }
+        onConfirm={answered("completed")}
+        onClose={answered("cancelled")}
+      >
+        <p className="mt-4 rounded-lg bg-bg-tertiary p-4 text-sm text-text-secondary">Whatever the question needs beside it.</p>
+      </ConfirmDialog>
+    </GallerySection>
+  );
+}
