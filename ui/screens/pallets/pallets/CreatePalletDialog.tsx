@@ -1,5 +1,6 @@
 import type { Dispatch, FormEvent } from "react";
 import { Button, Field, Input, Modal, ModalFooter, Select } from "../../../components";
+import { openDialog } from "../../../lib";
 import type { PalletCategory } from "../../../model";
 import { categoryOptions } from "./options";
 import { canCreate, type PalletsAction, type PalletsState } from "./state";
@@ -18,9 +19,9 @@ export function CreatePalletDialog({
     event.preventDefault();
     onCreate();
   };
-  const close = () => dispatch({ type: "createClosed" });
+  const close = () => dispatch({ type: "dialogClosed", name: "create" });
   return (
-    <Modal isOpen={state.createOpen} onClose={close} title="Create New Pallet">
+    <Modal isOpen={openDialog(state.dialogs, "create") !== undefined} onClose={close} title="Create New Pallet">
       <form onSubmit={submit}>
         <div className="space-y-4">
           <Field label="Pallet Name">
@@ -47,10 +48,7 @@ export function CreatePalletDialog({
             />
           </Field>
         </div>
-        <ModalFooter>
-          <Button type="button" variant="ghost" onClick={close}>
-            Cancel
-          </Button>
+        <ModalFooter onCancel={close}>
           <Button type="submit" disabled={!canCreate(state)}>
             Create &amp; Start Building
           </Button>

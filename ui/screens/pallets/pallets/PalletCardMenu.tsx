@@ -53,7 +53,7 @@ export function PalletCardMenu({
             <button
               type="button"
               className={cn(entryClasses, "text-accent-red")}
-              onClick={() => dispatch({ type: "deleteChosen", id: pallet.id })}
+              onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "delete", pallet } })}
             >
               <Glyph name="trash-2" className="size-4" />
               Delete

@@ -25,7 +25,7 @@ export function PalletGrid({
         glyph="package"
         title="No pallets found"
         action={
-          <Button type="button" variant="outline" onClick={() => dispatch({ type: "createOpened" })}>
+          <Button type="button" variant="outline" onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "create" } })}>
             Create your first pallet
           </Button>
         }

@@ -31,7 +31,7 @@ export function PalletsPage() {
         title="Pallets"
         description="Manage your outbound pallets"
         actions={
-          <Button type="button" onClick={() => dispatch({ type: "createOpened" })}>
+          <Button type="button" onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "create" } })}>
             <Glyph name="plus" className="mr-2 size-4" />
             Create Pallet
           </Button>

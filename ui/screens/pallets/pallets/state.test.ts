@@ -16,6 +16,14 @@ const loaded = reducePallets(initialPalletsState, { type: "loaded", pallets: str
 const run = (...actions: PalletsAction[]) => actions.reduce(reducePallets, loaded);
 const names = (state: PalletsState) => filteredPallets(state).map((pallet) => pallet.name);
 const at = "2026-03-01T12:00:00.000Z";
+const dialogNames = (state: PalletsState) => state.dialogs.map((dialog) => dialog.name);
+const openCreate: PalletsAction = { type: "dialogOpened", dialog: { name: "create" } };
+const closeCreate: PalletsAction = { type: "dialogClosed", name: "create" };
+/** Delete chosen in the card menu of the sample pallet with that id. */
+const chooseDelete = (id: string): PalletsAction => ({
+  type: "dialogOpened",
+  dialog: { name: "delete", pallet: samplePallets.find((pallet) => pallet.id === id)! },
+});
 
 describe("filtering", () => {
   it.each<[string, PalletsAction[], string[]]>([
@@ -90,12 +98,12 @@ describe("card menu", () => {
       [
         { type: "menuToggled", id: "2" },
         { type: "searchChanged", search: "x" },
-        { type: "createOpened" },
-        { type: "createClosed" },
+        openCreate,
+        closeCreate,
       ],
       "2",
     ],
-    ["closes when Delete is chosen", [{ type: "menuToggled", id: "2" }, { type: "deleteChosen", id: "2" }], null],
+    ["closes when Delete is chosen", [{ type: "menuToggled", id: "2" }, chooseDelete("2")], null],
   ])("%s", (_case, actions, expected) => {
     expect(run(...actions).openMenu).toBe(expected);
   });
@@ -103,7 +111,7 @@ describe("card menu", () => {
 
 describe("create", () => {
   const filled: PalletsAction[] = [
-    { type: "createOpened" },
+    openCreate,
     { type: "formChanged", change: { name: "Audio Lot #001" } },
     { type: "formChanged", change: { category: "AUDIO" } },
   ];
@@ -126,7 +134,7 @@ describe("create", () => {
       updatedAt: at,
     });
     expect(state.pallets.slice(1)).toEqual(samplePallets);
-    expect(state.createOpen).toBe(false);
+    expect(dialogNames(state)).toEqual([]);
     expect(state.form).toEqual({ name: "", category: "MIXED", notes: "" });
   });
 
@@ -146,15 +154,15 @@ describe("create", () => {
   });
 
   it("keeps what was typed when the dialog is closed", () => {
-    const state = run(...filled, { type: "formChanged", change: { notes: "n" } }, { type: "createClosed" });
-    expect(state.createOpen).toBe(false);
+    const state = run(...filled, { type: "formChanged", change: { notes: "n" } }, closeCreate);
+    expect(dialogNames(state)).toEqual([]);
     expect(state.form).toEqual({ name: "Audio Lot #001", category: "AUDIO", notes: "n" });
-    expect(run(...filled, { type: "createClosed" }, { type: "createOpened" }).form.name).toBe("Audio Lot #001");
+    expect(run(...filled, closeCreate, openCreate).form.name).toBe("Audio Lot #001");
   });
 
   it("never repeats an id still in the list after a deletion", () => {
     const state = run(
-      { type: "deleteChosen", id: "2" },
+      chooseDelete("2"),
       { type: "deleteConfirmed" },
       { type: "formChanged", change: { name: "A" } },
       { type: "created", at },
@@ -168,26 +176,22 @@ describe("create", () => {
 
 describe("delete", () => {
   it("removes the chosen pallet once confirmed; the counts follow", () => {
-    const chosen = run({ type: "deleteChosen", id: "2" });
-    expect(chosen.deleteOpen).toBe(true);
-    expect(chosen.palletToDelete?.name).toBe("Premium Phones #015");
-    const state = reducePallets(chosen, { type: "deleteConfirmed" });
+    const state = run(chooseDelete("2"), { type: "deleteConfirmed" });
     expect(names(state)).toEqual(["Mixed Electronics #042", "Gaming Lot #008", "Laptop Bundle #022", "TV Lot #003"]);
     expect(statusCounts(state.pallets).LISTED).toBe(0);
-    expect(state.deleteOpen).toBe(false);
-    expect(state.palletToDelete).toBeNull();
+    expect(dialogNames(state)).toEqual([]);
   });
 
   it("changes nothing when cancelled", () => {
-    const state = run({ type: "deleteChosen", id: "2" }, { type: "deleteClosed" });
+    const state = run(chooseDelete("2"), { type: "dialogClosed", name: "delete" });
     expect(state.pallets).toEqual(samplePallets);
-    expect(state.deleteOpen).toBe(false);
+    expect(dialogNames(state)).toEqual([]);
   });
 
   it("does nothing without a remembered pallet", () => {
     const state = run({ type: "deleteConfirmed" });
     expect(state.pallets).toEqual(samplePallets);
-    const twice = run({ type: "deleteChosen", id: "2" }, { type: "deleteConfirmed" }, { type: "deleteConfirmed" });
+    const twice = run(chooseDelete("2"), { type: "deleteConfirmed" }, { type: "deleteConfirmed" });
     expect(twice.pallets).toHaveLength(4);
   });
 });

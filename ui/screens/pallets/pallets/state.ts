@@ -1,7 +1,10 @@
+import { openDialog, reduceDialogs, type DialogAction } from "../../../lib";
 import { newId, palletStatuses, type Pallet, type PalletCategory, type PalletStatus } from "../../../model";
 
 export type StatusFilter = "ALL" | PalletStatus;
 export type CategoryFilter = "ALL" | PalletCategory;
+
+export type PalletsDialog = { name: "create" } | { name: "delete"; pallet: Pallet };
 
 export interface CreateForm {
   name: string;
@@ -14,9 +17,8 @@ export interface PalletsState {
   search: string;
   statusFilter: StatusFilter;
   categoryFilter: CategoryFilter;
-  createOpen: boolean;
-  deleteOpen: boolean;
-  palletToDelete: Pallet | null;
+  /** Open dialogs, the topmost last. */
+  dialogs: readonly PalletsDialog[];
   /** Id of the card whose menu is unfolded. */
   openMenu: string | null;
   form: CreateForm;
@@ -29,13 +31,10 @@ export type PalletsAction =
   | { type: "categoryFilterChanged"; category: CategoryFilter }
   | { type: "tilePressed"; status: PalletStatus }
   | { type: "menuToggled"; id: string }
-  | { type: "createOpened" }
-  | { type: "createClosed" }
+  | DialogAction<PalletsDialog>
   | { type: "formChanged"; change: Partial<CreateForm> }
   /** `at` is the creation instant; the new pallet's id is `newPalletId` of the state before. */
   | { type: "created"; at: string }
-  | { type: "deleteChosen"; id: string }
-  | { type: "deleteClosed" }
   | { type: "deleteConfirmed" };
 
 const emptyForm: CreateForm = { name: "", category: "MIXED", notes: "" };
@@ -45,9 +44,7 @@ export const initialPalletsState: PalletsState = {
   search: "",
   statusFilter: "ALL",
   categoryFilter: "ALL",
-  createOpen: false,
-  deleteOpen: false,
-  palletToDelete: null,
+  dialogs: [],
   openMenu: null,
   form: emptyForm,
 };
@@ -66,10 +63,15 @@ export function reducePallets(state: PalletsState, action: PalletsAction): Palle
       return { ...state, statusFilter: state.statusFilter === action.status ? "ALL" : action.status };
     case "menuToggled":
       return { ...state, openMenu: state.openMenu === action.id ? null : action.id };
-    case "createOpened":
-      return { ...state, createOpen: true };
-    case "createClosed":
-      return { ...state, createOpen: false };
+    case "dialogOpened":
+      // Delete is chosen in a card's menu, which folds as the dialog opens.
+      return {
+        ...state,
+        dialogs: reduceDialogs(state.dialogs, action),
+        openMenu: action.dialog.name === "delete" ? null : state.openMenu,
+      };
+    case "dialogClosed":
+      return { ...state, dialogs: reduceDialogs(state.dialogs, action) };
     case "formChanged":
       return { ...state, form: { ...state.form, ...action.change } };
     case "created": {
@@ -86,23 +88,20 @@ export function reducePallets(state: PalletsState, action: PalletsAction): Palle
         createdAt: action.at,
         updatedAt: action.at,
       };
-      return { ...state, pallets: [pallet, ...state.pallets], createOpen: false, form: emptyForm };
+      return {
+        ...state,
+        pallets: [pallet, ...state.pallets],
+        dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "create" }),
+        form: emptyForm,
+      };
     }
-    case "deleteChosen": {
-      const pallet = state.pallets.find((candidate) => candidate.id === action.id);
-      if (!pallet) return state;
-      return { ...state, palletToDelete: pallet, deleteOpen: true, openMenu: null };
-    }
-    case "deleteClosed":
-      return { ...state, deleteOpen: false };
     case "deleteConfirmed": {
-      const doomed = state.palletToDelete;
+      const doomed = openDialog(state.dialogs, "delete")?.pallet;
       if (!doomed) return state;
       return {
         ...state,
         pallets: state.pallets.filter((pallet) => pallet.id !== doomed.id),
-        deleteOpen: false,
-        palletToDelete: null,
+        dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "delete" }),
       };
     }
   }
