@@ -53,6 +53,8 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
     const field = screen.getByRole("textbox", { name: "ZVID" });
     await user.click(screen.getByRole("button", { name: "Remove Apple Watch Series 7" }));
     await user.click(screen.getByRole("button", { name: "Remove" }));
+    // The trash button left with its row: the field takes the focus for the next scan.
+    expect(document.activeElement).toBe(field);
     await advance(400);
     await user.type(field, "kept");
     await user.click(screen.getByRole("link", { name: "Back" }).closest("main")!);

@@ -7,6 +7,7 @@ import { ReadOnlyBanner } from "./ReadOnlyBanner";
 import { RemoveDialog } from "./RemoveDialog";
 import { ScanPanel } from "./ScanPanel";
 import { SummaryPanel } from "./SummaryPanel";
+import { openDialog } from "../../../lib";
 import { canMarkComplete, canPressSearch, isReadOnly } from "./state";
 import { useBuildPallet } from "./useBuildPallet";
 
@@ -42,12 +43,17 @@ export function BuildPalletPage() {
       </div>
       <ItemsCard items={state.items} readOnly={readOnly} onAskRemove={screen.askRemove} />
       <CompleteDialog
-        isOpen={state.completeOpen}
+        isOpen={openDialog(state.dialogs, "complete") !== undefined}
         pallet={state.pallet}
-        onClose={screen.closeComplete}
+        onClose={() => screen.closeDialog("complete")}
         onComplete={screen.complete}
       />
-      <RemoveDialog isOpen={state.removeOpen} item={state.toRemove} onClose={screen.cancelRemove} onRemove={screen.remove} />
+      <RemoveDialog
+        item={openDialog(state.dialogs, "remove")?.item}
+        onClose={() => screen.closeDialog("remove")}
+        onRemove={screen.remove}
+        finalFocus={screen.fieldRef}
+      />
     </div>
   );
 }

@@ -1,4 +1,4 @@
-import { Button, Glyph, Modal, ModalFooter } from "../../../components";
+import { ConfirmDialog, Glyph } from "../../../components";
 import { formatCurrency, type Pallet } from "../../../model";
 
 type CompleteDialogProps = {
@@ -15,11 +15,24 @@ export function CompleteDialog({ isOpen, pallet, onClose, onComplete }: Complete
     { label: "Est. Value:", value: formatCurrency(pallet.estimatedValue), className: "text-accent-green" },
   ];
   return (
-    <Modal isOpen={isOpen} onClose={onClose} title="Complete Pallet">
-      <p className="text-text-secondary">
-        Are you sure you want to mark <span className="font-medium text-text-primary">{pallet.name}</span> as
-        complete? Once completed, you will not be able to add or remove items.
-      </p>
+    <ConfirmDialog
+      isOpen={isOpen}
+      title="Complete Pallet"
+      question={
+        <>
+          Are you sure you want to mark <span className="font-medium text-text-primary">{pallet.name}</span> as
+          complete? Once completed, you will not be able to add or remove items.
+        </>
+      }
+      confirmLabel={
+        <>
+          <Glyph name="circle-check-big" className="mr-2 size-4" />
+          Complete Pallet
+        </>
+      }
+      onConfirm={onComplete}
+      onClose={onClose}
+    >
       <dl className="mt-4 space-y-2 rounded-lg bg-bg-tertiary p-4">
         {lines.map((line) => (
           <div key={line.label} className="flex justify-between">
@@ -28,15 +41,6 @@ export function CompleteDialog({ isOpen, pallet, onClose, onComplete }: Complete
           </div>
         ))}
       </dl>
-      <ModalFooter>
-        <Button variant="ghost" onClick={onClose}>
-          Cancel
-        </Button>
-        <Button onClick={onComplete}>
-          <Glyph name="circle-check-big" className="mr-2 size-4" />
-          Complete Pallet
-        </Button>
-      </ModalFooter>
-    </Modal>
+    </ConfirmDialog>
   );
 }

@@ -1,28 +1,32 @@
-import { Button, Modal, ModalFooter } from "../../../components";
+import type { RefObject } from "react";
+import { ConfirmDialog } from "../../../components";
 import type { PalletItem } from "../../../model";
 
 type RemoveDialogProps = {
-  isOpen: boolean;
-  item: PalletItem | null;
+  /** The unit to remove; the dialog is open while there is one. */
+  item: PalletItem | undefined;
   onClose: () => void;
   onRemove: () => void;
+  /** Where the focus goes once the removed unit's row, and its trash button, have gone. */
+  finalFocus: RefObject<HTMLElement | null>;
 };
 
-export function RemoveDialog({ isOpen, item, onClose, onRemove }: RemoveDialogProps) {
+export function RemoveDialog({ item, onClose, onRemove, finalFocus }: RemoveDialogProps) {
   return (
-    <Modal isOpen={isOpen} onClose={onClose} title="Remove Item">
-      <p className="text-text-secondary">
-        Are you sure you want to remove <span className="font-medium text-text-primary">{item?.title}</span> from
-        this pallet?
-      </p>
-      <ModalFooter>
-        <Button variant="ghost" onClick={onClose}>
-          Cancel
-        </Button>
-        <Button variant="danger" onClick={onRemove}>
-          Remove
-        </Button>
-      </ModalFooter>
-    </Modal>
+    <ConfirmDialog
+      isOpen={item !== undefined}
+      title="Remove Item"
+      question={
+        <>
+          Are you sure you want to remove <span className="font-medium text-text-primary">{item?.title}</span> from
+          this pallet?
+        </>
+      }
+      confirmLabel="Remove"
+      confirmVariant="danger"
+      onConfirm={onRemove}
+      onClose={onClose}
+      finalFocus={finalFocus}
+    />
   );
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { formatCurrency, type Pallet } from "../../../model";
+import { formatCurrency, type Pallet, type PalletItem } from "../../../model";
 import { sampleBuildItems, sampleBuildPallet } from "./samples";
 import {
   canMarkComplete,
@@ -41,8 +41,12 @@ function totals(state: BuildState) {
   };
 }
 
+const askRemove = (item: PalletItem): BuildAction => ({ type: "dialogOpened", dialog: { name: "remove", item } });
+const openComplete: BuildAction = { type: "dialogOpened", dialog: { name: "complete" } };
+const dialogNames = (state: BuildState) => state.dialogs.map((dialog) => dialog.name);
+
 const remove = (state: BuildState, title: string) =>
-  run(state, { type: "askRemove", item: state.items.find((item) => item.title === title)! }, { type: "remove" });
+  run(state, askRemove(state.items.find((item) => item.title === title)!), { type: "remove" });
 
 describe("lookup", () => {
   it.each([
@@ -181,7 +185,7 @@ describe("remove", () => {
   it("takes Samsung Galaxy S22 Ultra off and lowers the totals", () => {
     const state = remove(loaded(), "Samsung Galaxy S22 Ultra");
     expect(totals(state)).toEqual({ items: 2, listed: 2, cost: "$300.00", value: "$530.00", profit: "$230.00" });
-    expect(state).toMatchObject({ removeOpen: false, toRemove: null });
+    expect(dialogNames(state)).toEqual([]);
   });
 
   it("leaves zero totals and nothing to complete once every unit is off", () => {
@@ -192,35 +196,40 @@ describe("remove", () => {
   });
 
   it("only closes the dialog on cancel", () => {
-    const asked = reduce(loaded(), { type: "askRemove", item: loaded().items[0] });
-    expect(asked.removeOpen).toBe(true);
-    const cancelled = reduce(asked, { type: "cancelRemove" });
-    expect(cancelled.removeOpen).toBe(false);
+    const asked = reduce(loaded(), askRemove(loaded().items[0]));
+    expect(dialogNames(asked)).toEqual(["remove"]);
+    const cancelled = reduce(asked, { type: "dialogClosed", name: "remove" });
+    expect(dialogNames(cancelled)).toEqual([]);
     expect(cancelled.items).toHaveLength(3);
     expect(cancelled.pallet).toEqual(loaded().pallet);
   });
 
   it("leaves the totals alone when the unit is no longer on the list", () => {
     const added = reduce(lookUpText(loaded(), "zv-2026-009999"), { type: "add", now });
-    const asked = reduce(added, { type: "askRemove", item: added.items[0] });
+    const asked = reduce(added, askRemove(added.items[0]));
     const reloaded = reduce(asked, { type: "loaded", pallet: sampleBuildPallet(), items: sampleBuildItems() });
     const state = reduce(reloaded, { type: "remove" });
     expect(totals(state)).toEqual({ items: 3, listed: 3, cost: "$450.00", value: "$850.00", profit: "$400.00" });
-    expect(state.removeOpen).toBe(false);
+    expect(dialogNames(state)).toEqual([]);
+  });
+
+  it("does nothing once the dialog has closed", () => {
+    const cancelled = run(loaded(), askRemove(loaded().items[0]), { type: "dialogClosed", name: "remove" });
+    expect(reduce(cancelled, { type: "remove" })).toBe(cancelled);
   });
 });
 
 describe("complete", () => {
   it("marks the pallet complete and closes the dialog", () => {
-    const state = run(loaded(), { type: "openComplete" }, { type: "complete", now });
+    const state = run(loaded(), openComplete, { type: "complete", now });
     expect(state.pallet).toMatchObject({ status: "COMPLETE", completedAt: now });
-    expect(state.completeOpen).toBe(false);
+    expect(dialogNames(state)).toEqual([]);
     expect(isReadOnly(state.pallet!)).toBe(true);
   });
 
   it("closes the dialog on cancel and keeps the pallet building", () => {
-    const state = run(loaded(), { type: "openComplete" }, { type: "closeComplete" });
-    expect(state.completeOpen).toBe(false);
+    const state = run(loaded(), openComplete, { type: "dialogClosed", name: "complete" });
+    expect(dialogNames(state)).toEqual([]);
     expect(state.pallet!.status).toBe("BUILDING");
   });
 });
@@ -228,10 +237,10 @@ describe("complete", () => {
 describe("reload", () => {
   it("sets the samples again and keeps the text, the found unit, the message and the dialogs", () => {
     const added = reduce(lookUpText(loaded(), "zv-2026-009999"), { type: "add", now });
-    const busy = run(lookUpText(added, "zv-2026-000001"), { type: "openComplete" });
+    const busy = run(lookUpText(added, "zv-2026-000001"), openComplete);
     const state = reduce(busy, { type: "loaded", pallet: sampleBuildPallet(), items: sampleBuildItems() });
     expect(totals(state)).toEqual({ items: 3, listed: 3, cost: "$450.00", value: "$850.00", profit: "$400.00" });
-    expect(state).toMatchObject({ text: busy.text, found: busy.found, completeOpen: true });
+    expect(state).toMatchObject({ text: busy.text, found: busy.found, dialogs: [{ name: "complete" }] });
   });
 });
 

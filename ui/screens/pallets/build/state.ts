@@ -1,3 +1,4 @@
+import { openDialog, reduceDialogs, type DialogAction } from "../../../lib";
 import { toPalletItem, type InventoryItem, type Pallet, type PalletItem } from "../../../model";
 import { sampleLookupRecord } from "./samples";
 
@@ -5,6 +6,8 @@ export const LOOKUP_DELAY_MS = 300;
 
 export const duplicateMessage = "This item is already on this pallet";
 export const notFoundMessage = "Item not found. Please check the ZVID.";
+
+export type BuildDialog = { name: "complete" } | { name: "remove"; item: PalletItem };
 
 export interface BuildState {
   pallet: Pallet | null;
@@ -14,9 +17,8 @@ export interface BuildState {
   found: InventoryItem | null;
   message: string | null;
   searching: boolean;
-  completeOpen: boolean;
-  removeOpen: boolean;
-  toRemove: PalletItem | null;
+  /** Open dialogs, the topmost last. */
+  dialogs: readonly BuildDialog[];
 }
 
 export const initialBuildState: BuildState = {
@@ -26,9 +28,7 @@ export const initialBuildState: BuildState = {
   found: null,
   message: null,
   searching: false,
-  completeOpen: false,
-  removeOpen: false,
-  toRemove: null,
+  dialogs: [],
 };
 
 export type BuildAction =
@@ -40,11 +40,8 @@ export type BuildAction =
   | { type: "lookupSettled"; text: string; items: readonly PalletItem[] }
   | { type: "add"; now: string }
   | { type: "dismiss" }
-  | { type: "askRemove"; item: PalletItem }
+  | DialogAction<BuildDialog>
   | { type: "remove" }
-  | { type: "cancelRemove" }
-  | { type: "openComplete" }
-  | { type: "closeComplete" }
   | { type: "complete"; now: string };
 
 export type LookupOutcome = { kind: "duplicate" } | { kind: "found"; item: InventoryItem } | { kind: "notFound" };
@@ -113,22 +110,17 @@ export function reduce(state: BuildState, action: BuildAction): BuildState {
     }
     case "dismiss":
       return { ...state, found: null, text: "" };
-    case "askRemove":
-      return { ...state, toRemove: action.item, removeOpen: true };
+    case "dialogOpened":
+    case "dialogClosed":
+      return { ...state, dialogs: reduceDialogs(state.dialogs, action) };
     case "remove":
       return removeItem(state);
-    case "cancelRemove":
-      return { ...state, removeOpen: false };
-    case "openComplete":
-      return { ...state, completeOpen: true };
-    case "closeComplete":
-      return { ...state, completeOpen: false };
     case "complete":
       if (state.pallet === null) return state;
       return {
         ...state,
         pallet: { ...state.pallet, status: "COMPLETE", completedAt: action.now },
-        completeOpen: false,
+        dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "complete" }),
       };
   }
 }
@@ -136,10 +128,11 @@ export function reduce(state: BuildState, action: BuildAction): BuildState {
 // The totals drop by what actually left the list: an item no longer on it (the list was reloaded
 // while the dialog was open) leaves them as they are.
 function removeItem(state: BuildState): BuildState {
-  const { toRemove, pallet } = state;
-  if (toRemove === null || pallet === null) return state;
+  const toRemove = openDialog(state.dialogs, "remove")?.item;
+  const { pallet } = state;
+  if (toRemove === undefined || pallet === null) return state;
   const removed = state.items.filter((item) => item.id === toRemove.id);
-  const closed = { ...state, removeOpen: false, toRemove: null };
+  const closed = { ...state, dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "remove" }) };
   if (removed.length === 0) return closed;
   return {
     ...closed,

@@ -3,7 +3,7 @@ import { useNavigate, useParams } from "react-router";
 import { paths, SAMPLE_DELAY_MS, useSampleLoad, useScreenTimer } from "../../../lib";
 import { newTimestamp, type PalletItem } from "../../../model";
 import { sampleBuildItems, sampleBuildPallet } from "./samples";
-import { canLookUp, initialBuildState, LOOKUP_DELAY_MS, reduce } from "./state";
+import { canLookUp, initialBuildState, LOOKUP_DELAY_MS, reduce, type BuildDialog } from "./state";
 
 /** The screen's state, its timers and the handle on the identifier field. */
 export function useBuildPallet() {
@@ -41,16 +41,10 @@ export function useBuildPallet() {
     focusField();
   };
 
-  const askRemove = useCallback((item: PalletItem) => dispatch({ type: "askRemove", item }), []);
-
-  // The removed unit's trash button is gone, so once the dialog has let the focus go it comes back
-  // to the field, ready for the next scan.
-  const refocusAfterRemove = useRef(false);
-  useEffect(() => {
-    if (state.removeOpen || !refocusAfterRemove.current) return;
-    refocusAfterRemove.current = false;
-    fieldRef.current?.focus();
-  }, [state.removeOpen]);
+  const askRemove = useCallback(
+    (item: PalletItem) => dispatch({ type: "dialogOpened", dialog: { name: "remove", item } }),
+    [],
+  );
 
   return {
     state,
@@ -66,13 +60,9 @@ export function useBuildPallet() {
       focusField();
     },
     askRemove,
-    remove: () => {
-      refocusAfterRemove.current = true;
-      dispatch({ type: "remove" });
-    },
-    cancelRemove: () => dispatch({ type: "cancelRemove" }),
-    openComplete: () => dispatch({ type: "openComplete" }),
-    closeComplete: () => dispatch({ type: "closeComplete" }),
+    remove: () => dispatch({ type: "remove" }),
+    openComplete: () => dispatch({ type: "dialogOpened", dialog: { name: "complete" } }),
+    closeDialog: (name: BuildDialog["name"]) => dispatch({ type: "dialogClosed", name }),
     complete: () => {
       if (state.pallet === null) return;
       dispatch({ type: "complete", now: newTimestamp() });
