@@ -1,19 +1,20 @@
 import type { Dispatch } from "react";
 import { Button, Field, Input, Modal, ModalFooter } from "../../components";
+import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
 import { canAddCustomer, type CustomerTextField, type SalesAction, type SalesState } from "./state";
 
-type Props = { state: Pick<SalesState, "addCustomerOpen" | "customerForm">; dispatch: Dispatch<SalesAction> };
+type Props = { state: Pick<SalesState, "dialogs" | "customerForm">; dispatch: Dispatch<SalesAction> };
 
 /** Drawn after the Record Sale dialog, so that it lies on top when opened from inside it. */
 export function AddCustomerDialog({ state, dispatch }: Props) {
   const form = state.customerForm;
-  const close = () => dispatch({ type: "dialogClosed", dialog: "addCustomer" });
+  const close = () => dispatch({ type: "dialogClosed", name: "addCustomer" });
   const typed = (field: CustomerTextField) => (event: { target: { value: string } }) =>
     dispatch({ type: "customerFieldTyped", field, text: event.target.value });
 
   return (
-    <Modal isOpen={state.addCustomerOpen} onClose={close} title="Add Customer">
+    <Modal isOpen={openDialog(state.dialogs, "addCustomer") !== undefined} onClose={close} title="Add Customer">
       <div className="flex flex-col gap-4">
         <Field label="Name">
           <Input placeholder="Customer name" value={form.name} onChange={typed("name")} />
@@ -30,10 +31,7 @@ export function AddCustomerDialog({ state, dispatch }: Props) {
           </Field>
         </div>
       </div>
-      <ModalFooter>
-        <Button variant="ghost" onClick={close}>
-          Cancel
-        </Button>
+      <ModalFooter onCancel={close}>
         <Button disabled={!canAddCustomer(form)} onClick={() => dispatch({ type: "customerAdded", at: newTimestamp() })}>
           Add Customer
         </Button>

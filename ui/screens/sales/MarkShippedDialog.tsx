@@ -1,18 +1,19 @@
 import type { Dispatch } from "react";
 import { Button, Field, Glyph, Input, Modal, ModalFooter } from "../../components";
+import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
 import type { SalesAction, SalesState } from "./state";
 
 type Props = {
-  state: Pick<SalesState, "markShippedOpen" | "saleBeingShipped" | "trackingNumber">;
+  state: Pick<SalesState, "dialogs" | "trackingNumber">;
   dispatch: Dispatch<SalesAction>;
 };
 
 export function MarkShippedDialog({ state, dispatch }: Props) {
-  const close = () => dispatch({ type: "dialogClosed", dialog: "markShipped" });
-  const sale = state.saleBeingShipped;
+  const close = () => dispatch({ type: "dialogClosed", name: "markShipped" });
+  const sale = openDialog(state.dialogs, "markShipped")?.sale;
   return (
-    <Modal isOpen={state.markShippedOpen} onClose={close} title="Mark as Shipped">
+    <Modal isOpen={sale !== undefined} onClose={close} title="Mark as Shipped">
       <div className="flex flex-col gap-4">
         <p className="text-text-secondary">
           Mark <span className="font-medium text-text-primary">{sale?.pallet?.name}</span> as shipped to{" "}
@@ -26,10 +27,7 @@ export function MarkShippedDialog({ state, dispatch }: Props) {
           />
         </Field>
       </div>
-      <ModalFooter>
-        <Button variant="ghost" onClick={close}>
-          Cancel
-        </Button>
+      <ModalFooter onCancel={close}>
         <Button onClick={() => dispatch({ type: "markedShipped", at: newTimestamp() })}>
           <Glyph name="truck" className="mr-2 size-4" />
           Mark Shipped

@@ -1,5 +1,6 @@
 import type { Dispatch } from "react";
 import { Button, Field, Glyph, Input, Modal, ModalFooter, Select, Textarea } from "../../components";
+import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
 import {
   canRecordSale,
@@ -11,18 +12,18 @@ import {
 } from "./state";
 
 type Props = {
-  state: Pick<SalesState, "recordSaleOpen" | "saleForm" | "availablePallets" | "customers">;
+  state: Pick<SalesState, "dialogs" | "saleForm" | "availablePallets" | "customers">;
   dispatch: Dispatch<SalesAction>;
 };
 
 export function RecordSaleDialog({ state, dispatch }: Props) {
   const form = state.saleForm;
-  const close = () => dispatch({ type: "dialogClosed", dialog: "recordSale" });
+  const close = () => dispatch({ type: "dialogClosed", name: "recordSale" });
   const typed = (field: SaleTextField) => (event: { target: { value: string } }) =>
     dispatch({ type: "saleFieldTyped", field, text: event.target.value });
 
   return (
-    <Modal isOpen={state.recordSaleOpen} onClose={close} title="Record Sale">
+    <Modal isOpen={openDialog(state.dialogs, "recordSale") !== undefined} onClose={close} title="Record Sale">
       <div className="flex flex-col gap-4">
         <Field label="Pallet">
           <Select
@@ -44,7 +45,7 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
             className="mt-7"
             aria-label="Add customer"
             title="Add customer"
-            onClick={() => dispatch({ type: "dialogOpened", dialog: "addCustomer" })}
+            onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "addCustomer" } })}
           >
             <Glyph name="plus" className="size-4" />
           </Button>
@@ -74,10 +75,7 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
           />
         </Field>
       </div>
-      <ModalFooter>
-        <Button variant="ghost" onClick={close}>
-          Cancel
-        </Button>
+      <ModalFooter onCancel={close}>
         <Button disabled={!canRecordSale(form)} onClick={() => dispatch({ type: "saleRecorded", at: newTimestamp() })}>
           Record Sale
         </Button>

@@ -47,7 +47,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
           size="sm"
           title="Mark as Shipped"
           aria-label="Mark as Shipped"
-          onClick={() => dispatch({ type: "shipRequested", saleId: sale.id })}
+          onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "markShipped", sale } })}
         >
           <Glyph name="truck" className="size-4" />
         </Button>

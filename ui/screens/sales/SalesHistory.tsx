@@ -32,7 +32,7 @@ export function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; disp
             glyph="dollar-sign"
             title="No sales recorded yet"
             action={
-              <Button variant="outline" onClick={() => dispatch({ type: "dialogOpened", dialog: "recordSale" })}>
+              <Button variant="outline" onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "recordSale" } })}>
                 Record your first sale
               </Button>
             }

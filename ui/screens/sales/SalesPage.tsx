@@ -23,11 +23,11 @@ export function SalesPage() {
         description="Manage sold pallets and customers"
         actions={
           <div className="flex gap-2">
-            <Button variant="secondary" onClick={() => dispatch({ type: "dialogOpened", dialog: "addCustomer" })}>
+            <Button variant="secondary" onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "addCustomer" } })}>
               <Glyph name="users" className="mr-2 size-4" />
               Add Customer
             </Button>
-            <Button onClick={() => dispatch({ type: "dialogOpened", dialog: "recordSale" })}>
+            <Button onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "recordSale" } })}>
               <Glyph name="plus" className="mr-2 size-4" />
               Record Sale
             </Button>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Pallet } from "../../model";
+import type { Pallet, Sale } from "../../model";
 import { salesSamples } from "./samples";
 import {
   canAddCustomer,
@@ -19,13 +19,17 @@ import {
 } from "./state";
 
 const NOW = "2026-02-10T12:00:00.000Z";
+const dialogNames = (state: SalesState) => state.dialogs.map((dialog) => dialog.name);
+/** The Mark as Shipped button of a sale's row. */
+const ship = (sale: Sale): SalesAction => ({ type: "dialogOpened", dialog: { name: "markShipped", sale } });
+const shipSample = (id: string) => ship(salesSamples().sales.find((sale) => sale.id === id)!);
 
 function run(...actions: SalesAction[]): SalesState {
   return actions.reduce(reduce, reduce(initialSalesState, { type: "loaded", ...salesSamples() }));
 }
 
 const recordTvLot: SalesAction[] = [
-  { type: "dialogOpened", dialog: "recordSale" },
+  { type: "dialogOpened", dialog: { name: "recordSale" } },
   { type: "palletChosen", palletId: "5" },
   { type: "customerChosen", customerId: "3" },
   { type: "saleRecorded", at: NOW },
@@ -45,7 +49,7 @@ describe("figures and tabs", () => {
       actions: [
         ...recordTvLot,
         { type: "markedPaid", saleId: "3" },
-        { type: "shipRequested", saleId: "1" },
+        shipSample("1"),
         { type: "markedShipped", at: NOW },
       ],
       figures: [15800, 6600, 3, 0, 1, 2],
@@ -154,7 +158,7 @@ describe("sale price", () => {
   });
 
   it("shows nothing in the field before a price is chosen or typed", () => {
-    expect(run({ type: "dialogOpened", dialog: "recordSale" }).saleForm.priceText).toBe("");
+    expect(run({ type: "dialogOpened", dialog: { name: "recordSale" } }).saleForm.priceText).toBe("");
   });
 
   /**
@@ -164,7 +168,7 @@ describe("sale price", () => {
    */
   function typeAndRecord(text: string) {
     let state = run(
-      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "dialogOpened", dialog: { name: "recordSale" } },
       { type: "palletChosen", palletId: "5" },
       { type: "customerChosen", customerId: "3" },
       { type: "priceTyped", text: "" },
@@ -215,7 +219,7 @@ describe("recording a sale", () => {
   it("puts a PENDING sale with a sold copy of the pallet first and takes the pallet off the choice", () => {
     const before = run();
     const state = run(
-      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "dialogOpened", dialog: { name: "recordSale" } },
       { type: "palletChosen", palletId: "2" },
       { type: "customerChosen", customerId: "1" },
       { type: "saleFieldTyped", field: "paymentMethod", text: "Check" },
@@ -239,7 +243,7 @@ describe("recording a sale", () => {
     expect(state.sales.slice(1)).toEqual(before.sales);
     expect(state.customers).toEqual(before.customers);
     expect(state.availablePallets.map((pallet) => pallet.id)).toEqual(["5"]);
-    expect(state.recordSaleOpen).toBe(false);
+    expect(dialogNames(state)).toEqual([]);
     expect(state.saleForm).toEqual(emptySaleForm);
   });
 
@@ -267,14 +271,14 @@ describe("recording a sale", () => {
 
   it("keeps every entry across Cancel", () => {
     const state = run(
-      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "dialogOpened", dialog: { name: "recordSale" } },
       { type: "palletChosen", palletId: "5" },
       { type: "priceTyped", text: "7000" },
       { type: "saleFieldTyped", field: "shippingMethod", text: "Pickup" },
-      { type: "dialogClosed", dialog: "recordSale" },
-      { type: "dialogOpened", dialog: "recordSale" },
+      { type: "dialogClosed", name: "recordSale" },
+      { type: "dialogOpened", dialog: { name: "recordSale" } },
     );
-    expect(state.recordSaleOpen).toBe(true);
+    expect(dialogNames(state)).toEqual(["recordSale"]);
     expect(state.saleForm).toEqual({
       ...emptySaleForm,
       palletId: "5",
@@ -287,15 +291,18 @@ describe("recording a sale", () => {
 
 describe("adding a customer", () => {
   it("appends it at $0, chooses it in the sale form and leaves the Record Sale dialog open", () => {
-    const state = run(
-      { type: "dialogOpened", dialog: "recordSale" },
+    const over = run(
+      { type: "dialogOpened", dialog: { name: "recordSale" } },
       { type: "palletChosen", palletId: "5" },
       { type: "customerChosen", customerId: "1" },
-      { type: "dialogOpened", dialog: "addCustomer" },
+      { type: "dialogOpened", dialog: { name: "addCustomer" } },
+    );
+    expect(dialogNames(over)).toEqual(["recordSale", "addCustomer"]);
+    const state = ([
       { type: "customerFieldTyped", field: "name", text: "Nora Quint" },
       { type: "customerFieldTyped", field: "phone", text: "555-000-1111" },
       { type: "customerAdded", at: NOW },
-    );
+    ] satisfies SalesAction[]).reduce(reduce, over);
     expect(state.customers.map((customer) => customer.id)).toEqual(["1", "2", "3", "4"]);
     expect(state.customers[3]).toEqual({
       id: "4",
@@ -308,7 +315,7 @@ describe("adding a customer", () => {
       createdAt: NOW,
     });
     expect(state.saleForm).toEqual({ ...emptySaleForm, palletId: "5", customerId: "4", salePrice: 7500, priceText: "7500" });
-    expect(state).toMatchObject({ addCustomerOpen: false, recordSaleOpen: true });
+    expect(dialogNames(state)).toEqual(["recordSale"]);
     expect(state.customerForm.name).toBe("");
   });
 
@@ -328,7 +335,7 @@ describe("payment and shipping", () => {
   it.each(["PRO999", ""])("stores shipping time, tracking %j and a shipped pallet, then clears the text", (tracking) => {
     const before = run();
     const state = run(
-      { type: "shipRequested", saleId: "1" },
+      shipSample("1"),
       { type: "trackingTyped", text: tracking },
       { type: "markedShipped", at: NOW },
     );
@@ -339,21 +346,23 @@ describe("payment and shipping", () => {
       pallet: { ...before.sales[0].pallet, status: "SHIPPED" },
     });
     expect(state.sales[0].pallet).not.toHaveProperty("shippedAt");
-    expect(state).toMatchObject({ markShippedOpen: false, saleBeingShipped: undefined, trackingNumber: "" });
+    expect(state).toMatchObject({ dialogs: [], trackingNumber: "" });
   });
 
-  it("keeps the tracking text and the sale across Cancel, into the next dialog for any sale", () => {
+  it("keeps the tracking text across Cancel, into the next dialog for any sale", () => {
     const cancelled = run(
       ...recordTvLot,
       { type: "markedPaid", saleId: "3" },
-      { type: "shipRequested", saleId: "1" },
+      shipSample("1"),
       { type: "trackingTyped", text: "TRK-1" },
-      { type: "dialogClosed", dialog: "markShipped" },
+      { type: "dialogClosed", name: "markShipped" },
     );
-    expect(cancelled).toMatchObject({ markShippedOpen: false, trackingNumber: "TRK-1", saleBeingShipped: { id: "1" } });
-    const reopened = reduce(cancelled, { type: "shipRequested", saleId: "3" });
-    expect(reopened).toMatchObject({ markShippedOpen: true, trackingNumber: "TRK-1", saleBeingShipped: { id: "3" } });
-    expect(reduce(reopened, { type: "markedShipped", at: NOW }).sales[0].trackingNumber).toBe("TRK-1");
+    expect(cancelled).toMatchObject({ dialogs: [], trackingNumber: "TRK-1" });
+    expect(reduce(cancelled, { type: "markedShipped", at: NOW })).toBe(cancelled);
+    const reopened = reduce(cancelled, ship(cancelled.sales[0]));
+    expect(reopened).toMatchObject({ dialogs: [{ name: "markShipped", sale: { id: "3" } }], trackingNumber: "TRK-1" });
+    const shipped = reduce(reopened, { type: "markedShipped", at: NOW });
+    expect(shipped.sales.map((sale) => sale.trackingNumber)).toEqual(["TRK-1", undefined, "PRO123456789"]);
   });
 });
 

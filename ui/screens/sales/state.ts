@@ -1,4 +1,5 @@
 import type { SelectOption, TabItem } from "../../components";
+import { openDialog, reduceDialogs, type DialogAction } from "../../lib";
 import { formatCurrency, newId, type Customer, type Pallet, type Sale } from "../../model";
 import type { SalesSamples } from "./samples";
 
@@ -23,16 +24,14 @@ export type SalesState = {
   availablePallets: Pallet[];
   search: string;
   activeTab: SalesTab;
-  recordSaleOpen: boolean;
-  addCustomerOpen: boolean;
-  markShippedOpen: boolean;
-  saleBeingShipped?: Sale;
+  /** Open dialogs, the topmost last: Add Customer opened from Record Sale lies over it. */
+  dialogs: readonly SalesDialog[];
   trackingNumber: string;
   saleForm: SaleForm;
   customerForm: CustomerForm;
 };
 
-export type SalesDialog = "recordSale" | "addCustomer" | "markShipped";
+export type SalesDialog = { name: "recordSale" } | { name: "addCustomer" } | { name: "markShipped"; sale: Sale };
 export type SaleTextField = "paymentMethod" | "shippingMethod" | "notes";
 export type CustomerTextField = "name" | "email" | "phone" | "company";
 
@@ -40,10 +39,8 @@ export type SalesAction =
   | ({ type: "loaded" } & SalesSamples)
   | { type: "searchChanged"; text: string }
   | { type: "tabChosen"; tab: SalesTab }
-  | { type: "dialogOpened"; dialog: "recordSale" | "addCustomer" }
-  | { type: "dialogClosed"; dialog: SalesDialog }
+  | DialogAction<SalesDialog>
   | { type: "markedPaid"; saleId: string }
-  | { type: "shipRequested"; saleId: string }
   | { type: "trackingTyped"; text: string }
   | { type: "markedShipped"; at: string }
   | { type: "palletChosen"; palletId: string }
@@ -72,18 +69,10 @@ export const initialSalesState: SalesState = {
   availablePallets: [],
   search: "",
   activeTab: "all",
-  recordSaleOpen: false,
-  addCustomerOpen: false,
-  markShippedOpen: false,
+  dialogs: [],
   trackingNumber: "",
   saleForm: emptySaleForm,
   customerForm: emptyCustomerForm,
-};
-
-const openFlag: Record<SalesDialog, "recordSaleOpen" | "addCustomerOpen" | "markShippedOpen"> = {
-  recordSale: "recordSaleOpen",
-  addCustomer: "addCustomerOpen",
-  markShipped: "markShippedOpen",
 };
 
 /** The price a chosen pallet suggests: its list price, else its estimated value, else 0. */
@@ -128,7 +117,7 @@ function recordSale(state: SalesState, at: string): SalesState {
     ...state,
     sales: [sale, ...state.sales],
     availablePallets: state.availablePallets.filter((candidate) => candidate.id !== form.palletId),
-    recordSaleOpen: false,
+    dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "recordSale" }),
     saleForm: emptySaleForm,
   };
 }
@@ -141,18 +130,17 @@ function addCustomer(state: SalesState, at: string): SalesState {
     ...state,
     customers: [...state.customers, customer],
     saleForm: { ...state.saleForm, customerId: customer.id },
-    addCustomerOpen: false,
+    dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "addCustomer" }),
     customerForm: emptyCustomerForm,
   };
 }
 
 function markShipped(state: SalesState, at: string): SalesState {
-  const shipping = state.saleBeingShipped;
-  if (!shipping) return { ...state, markShippedOpen: false };
+  const shipping = openDialog(state.dialogs, "markShipped")?.sale;
+  if (!shipping) return state;
   return {
     ...state,
-    markShippedOpen: false,
-    saleBeingShipped: undefined,
+    dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "markShipped" }),
     trackingNumber: "",
     sales: replaceSale(state.sales, shipping.id, (sale) => ({
       ...sale,
@@ -178,13 +166,9 @@ export function reduce(state: SalesState, action: SalesAction): SalesState {
       return { ...state, activeTab: action.tab };
     case "dialogOpened":
     case "dialogClosed":
-      return { ...state, [openFlag[action.dialog]]: action.type === "dialogOpened" };
+      return { ...state, dialogs: reduceDialogs(state.dialogs, action) };
     case "markedPaid":
       return { ...state, sales: replaceSale(state.sales, action.saleId, (sale) => ({ ...sale, paymentStatus: "PAID" })) };
-    case "shipRequested": {
-      const sale = state.sales.find((candidate) => candidate.id === action.saleId);
-      return sale ? { ...state, saleBeingShipped: sale, markShippedOpen: true } : state;
-    }
     case "trackingTyped":
       return { ...state, trackingNumber: action.text };
     case "markedShipped":
