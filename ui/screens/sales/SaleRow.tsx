@@ -4,7 +4,7 @@ import { Link } from "react-router";
 import { Badge, Button, ButtonLink, CategoryBadge, Glyph, TableCell, TableRow } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
-import { saleProfit, type SalesAction } from "./state";
+import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
 
 const FadingRow = motion.create(TableRow);
 
@@ -15,7 +15,7 @@ function profitText(sale: Sale): string {
 }
 
 function ShippingCell({ sale }: { sale: Sale }) {
-  if (sale.shippedAt !== undefined) {
+  if (isShipped(sale)) {
     return (
       <>
         <Badge variant="success">Shipped</Badge>
@@ -23,14 +23,14 @@ function ShippingCell({ sale }: { sale: Sale }) {
       </>
     );
   }
-  if (sale.paymentStatus === "PAID") return <Badge variant="info">Ready to Ship</Badge>;
+  if (isAwaitingShipment(sale)) return <Badge variant="info">Ready to Ship</Badge>;
   return <span className="text-text-muted">-</span>;
 }
 
 function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
   return (
     <div className="flex items-center gap-1">
-      {sale.paymentStatus === "PENDING" && (
+      {isPending(sale) && (
         <Button
           variant="ghost"
           size="sm"
@@ -41,7 +41,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
           <Glyph name="credit-card" className="size-4" />
         </Button>
       )}
-      {sale.paymentStatus === "PAID" && sale.shippedAt === undefined && (
+      {isAwaitingShipment(sale) && (
         <Button
           variant="ghost"
           size="sm"

@@ -208,9 +208,11 @@ export type SalesFigures = {
   shipped: number;
 };
 
-const isPending = (sale: Sale) => sale.paymentStatus === "PENDING";
-const isAwaitingShipment = (sale: Sale) => sale.paymentStatus === "PAID" && sale.shippedAt === undefined;
-const isShipped = (sale: Sale) => sale.shippedAt !== undefined;
+/** Not paid yet: the row offers "Mark as Paid". */
+export const isPending = (sale: Sale) => sale.paymentStatus === "PENDING";
+/** Paid and not shipped: "Ready to Ship", and the row offers "Mark as Shipped". */
+export const isAwaitingShipment = (sale: Sale) => sale.paymentStatus === "PAID" && sale.shippedAt === undefined;
+export const isShipped = (sale: Sale) => sale.shippedAt !== undefined;
 
 /** Profit of one sale over its pallet's cost; a sale without a pallet costs nothing. */
 export function saleProfit(sale: Sale): number {
