@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { categoryColor, categoryTint, paymentBadgeVariant, statusDisplay } from "./display";
+import { categoryColor, paymentBadgeVariant, statusDisplay, tint } from "./display";
 import { palletCategories } from "./enums";
 
 describe("category colours", () => {
@@ -28,9 +28,10 @@ describe("category colours", () => {
     expect(Object.values(statusDisplay).every((status) => status.color === `var(--color-${status.colorToken})`)).toBe(true);
   });
 
-  it("tints at 12.5 %, falling back like the colour", () => {
-    expect(categoryTint("DRONES")).toBe("color-mix(in oklab, var(--color-category-other) 12.5%, transparent)");
-    expect(categoryTint("AUDIO")).toContain(categoryColor("AUDIO"));
+  it("tints a colour at the alpha byte 0x20", () => {
+    const [, colour, percent] = /^color-mix\(in srgb, (.+) ([\d.]+)%, transparent\)$/.exec(tint(categoryColor("AUDIO")))!;
+    expect(colour).toBe(categoryColor("AUDIO"));
+    expect(Math.round((Number(percent) / 100) * 255)).toBe(0x20);
   });
 });
 

@@ -39,9 +39,9 @@ export function categoryColor(category: string): string {
   return `var(--color-category-${name.toLowerCase()})`;
 }
 
-/** The category colour at 12.5 % opacity (the alpha byte 0x20), for tinted backgrounds. */
-export function categoryTint(category: string): string {
-  return `color-mix(in oklab, ${categoryColor(category)} 12.5%, transparent)`;
+/** A CSS colour at the alpha byte 0x20 (32/255, about 12.5 %): the tinted backgrounds of glyph and rank boxes. */
+export function tint(color: string): string {
+  return `color-mix(in srgb, ${color} ${(3200 / 255).toFixed(3)}%, transparent)`;
 }
 
 /** Badge variant of a payment status; anything but PENDING or PAID is shown as an error. */

@@ -1,11 +1,7 @@
 import { motion } from "motion/react";
 import { Glyph } from "../../../components";
 import { SpotlightCard } from "../../../effects";
-import { statusDisplay, type StatusCount } from "../../../model";
-import { statusName } from "./state";
-
-// The status colour at alpha 32/255, as the glyph boxes are tinted.
-const tint = (token: string) => `color-mix(in srgb, var(--color-${token}) ${(3200 / 255).toFixed(3)}%, transparent)`;
+import { statusDisplay, tint, type StatusCount } from "../../../model";
 
 export function StatusOverview({ rows }: { rows: StatusCount[] }) {
   return (
@@ -16,8 +12,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
       </div>
       <ul className="space-y-3">
         {rows.map(({ status, count }) => {
-          const { glyph, colorToken } = statusDisplay[status];
-          const color = `var(--color-${colorToken})`;
+          const { glyph, color, label } = statusDisplay[status];
           return (
             <motion.li
               key={status}
@@ -27,10 +22,10 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
               animate={{ opacity: 1, x: 0 }}
             >
               <div className="flex items-center gap-3">
-                <div className="rounded-lg p-2" style={{ backgroundColor: tint(colorToken) }}>
+                <div className="rounded-lg p-2" style={{ backgroundColor: tint(color) }}>
                   <Glyph name={glyph} className="size-4" style={{ color }} />
                 </div>
-                <span className="text-text-primary">{statusName(status)}</span>
+                <span className="text-text-primary">{label}</span>
               </div>
               <span className="font-medium text-text-primary">{count}</span>
             </motion.li>

@@ -8,7 +8,6 @@ import {
   palletsSold,
   potentialProfit,
   reduceDashboard,
-  statusName,
 } from "./state";
 
 const figures = (changes: Partial<DashboardStats>): DashboardStats => ({ ...sampleStats, ...changes });
@@ -45,18 +44,6 @@ describe("headline figures", () => {
   ])("%d sold and %d shipped pallets make %d pallets sold", (soldPallets, shippedPallets, sold) => {
     expect(palletsSold(figures({ soldPallets, shippedPallets }))).toBe(sold);
     expect(headlineFigures(figures({ soldPallets, shippedPallets }))[3].subtitle).toBe(`${sold} pallets sold`);
-  });
-});
-
-describe("status rows", () => {
-  it("name each status with a capital first letter", () => {
-    expect(sampleStats.statusDistribution.map(({ status, count }) => [statusName(status), count])).toEqual([
-      ["Building", 5],
-      ["Complete", 8],
-      ["Listed", 12],
-      ["Sold", 15],
-      ["Shipped", 7],
-    ]);
   });
 });
 

@@ -1,4 +1,4 @@
-import { formatCurrency, type DashboardStats, type PalletStatus } from "../../../model";
+import { formatCurrency, type DashboardStats } from "../../../model";
 import type { GlyphName } from "../../../components";
 
 export type DashboardState = {
@@ -80,10 +80,4 @@ export function headlineFigures(figures: DashboardStats): StatCardFigure[] {
       active: false,
     },
   ];
-}
-
-/** A status as the status rows show it: "BUILDING" reads "Building". */
-export function statusName(status: PalletStatus): string {
-  const lower = status.toLowerCase();
-  return lower.charAt(0).toUpperCase() + lower.slice(1);
 }

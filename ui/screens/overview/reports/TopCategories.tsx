@@ -1,6 +1,6 @@
 import { motion } from "motion/react";
 import { Card, CardContent } from "../../../components";
-import { categoryColor, categoryTint, formatCurrency, type CategorySales } from "../../../model";
+import { categoryColor, formatCurrency, tint, type CategorySales } from "../../../model";
 import { CardHeading } from "./CardHeading";
 
 export function TopCategories({ rows }: { rows: CategorySales[] }) {
@@ -22,7 +22,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
               <div className="mb-3 flex items-center gap-3">
                 <div
                   className="flex size-10 items-center justify-center rounded-lg"
-                  style={{ backgroundColor: categoryTint(category) }}
+                  style={{ backgroundColor: tint(categoryColor(category)) }}
                 >
                   <span className="text-lg font-bold" style={{ color: categoryColor(category) }}>
                     #{i + 1}
