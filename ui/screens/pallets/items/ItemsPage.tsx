@@ -14,7 +14,7 @@ import { ItemsFilters } from "./ItemsFilters";
 import { ItemsSummary } from "./ItemsSummary";
 import { ItemsTable } from "./ItemsTable";
 import { sampleItems } from "./sampleItems";
-import { filteredItems, initialItemsState, palletOptions, reduceItems } from "./state";
+import { filteredItems, initialItemsState, itemTotals, palletOptions, reduceItems } from "./state";
 
 export function ItemsPage() {
   const [state, dispatch] = useReducer(reduceItems, initialItemsState);
@@ -26,7 +26,7 @@ export function ItemsPage() {
   return (
     <div className="space-y-6">
       <PageHeader title="Items" description="View all items across pallets" />
-      <ItemsSummary totals={state.totals} />
+      <ItemsSummary totals={itemTotals(state.items)} />
       <ItemsFilters state={state} pallets={palletOptions(state.items)} dispatch={dispatch} />
       <Card>
         <CardHeader>

@@ -16,12 +16,8 @@ const run = (...actions: ItemsAction[]) => actions.reduce(reduceItems, loaded);
 const ids = (...actions: ItemsAction[]) => filteredItems(run(...actions)).map((item) => item.id);
 
 describe("summary figures", () => {
-  it("are those of the whole list, set once at load", () => {
-    const figures = { totalItems: 6, totalCost: 3150, totalValue: 4940, uniquePallets: 5 };
-    expect(loaded.totals).toEqual(figures);
-    expect(run({ type: "searchChanged", search: "zzz" }, { type: "categoryFilterChanged", category: "MIXED" }).totals).toEqual(
-      figures,
-    );
+  it("are those of the whole sample list", () => {
+    expect(itemTotals(loaded.items)).toEqual({ totalItems: 6, totalCost: 3150, totalValue: 4940, uniquePallets: 5 });
   });
 
   it("count an absent value as 0 and each pallet once", () => {
@@ -31,7 +27,7 @@ describe("summary figures", () => {
       { ...sampleItems[3], palletId: "1" },
     ];
     expect(itemTotals(items)).toEqual({ totalItems: 3, totalCost: 700, totalValue: 740, uniquePallets: 1 });
-    expect(itemTotals([])).toEqual(initialItemsState.totals);
+    expect(itemTotals([])).toEqual({ totalItems: 0, totalCost: 0, totalValue: 0, uniquePallets: 0 });
   });
 });
 

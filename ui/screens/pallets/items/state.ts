@@ -9,8 +9,6 @@ export interface ItemsState {
   categoryFilter: CategoryFilter;
   /** "ALL" or a pallet id. */
   palletFilter: string;
-  /** Figures of the whole list, set once when it loads. */
-  totals: ItemTotals;
 }
 
 export type ItemsAction =
@@ -24,13 +22,12 @@ export const initialItemsState: ItemsState = {
   search: "",
   categoryFilter: "ALL",
   palletFilter: "ALL",
-  totals: { totalItems: 0, totalCost: 0, totalValue: 0, uniquePallets: 0 },
 };
 
 export function reduceItems(state: ItemsState, action: ItemsAction): ItemsState {
   switch (action.type) {
     case "loaded":
-      return { ...state, items: action.items, totals: itemTotals(action.items) };
+      return { ...state, items: action.items };
     case "searchChanged":
       return { ...state, search: action.search };
     case "categoryFilterChanged":
@@ -40,6 +37,7 @@ export function reduceItems(state: ItemsState, action: ItemsAction): ItemsState 
   }
 }
 
+/** The summary figures: always of the whole list, whatever the filters. */
 export function itemTotals(items: readonly PalletItem[]): ItemTotals {
   return {
     totalItems: items.length,
