@@ -2,7 +2,8 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
-import { AnimatedTabs, type TabItem } from "./AnimatedTabs";
+import type { TabItem } from "../model";
+import { AnimatedTabs } from "./AnimatedTabs";
 
 const tabs: TabItem[] = [
   { title: "All Sales", value: "all" },

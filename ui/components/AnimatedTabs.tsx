@@ -1,8 +1,7 @@
 import { LayoutGroup, motion } from "motion/react";
 import { useId, useState } from "react";
+import type { TabItem } from "../model";
 import { cn } from "./cn";
-
-export type TabItem = { title: string; value: string };
 
 export type AnimatedTabsProps = {
   tabs: TabItem[];

@@ -1,9 +1,8 @@
 import { useId, type ComponentProps } from "react";
+import type { SelectOption } from "../model";
 import { cn } from "./cn";
 import { useFieldLabelId } from "./Field";
 import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
-
-export type SelectOption = { value: string; label: string };
 
 export type SelectProps = Omit<ComponentProps<"select">, "children"> & {
   options: SelectOption[];

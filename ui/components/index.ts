@@ -12,7 +12,7 @@ export { ConfirmDialog, type ConfirmDialogProps } from "./ConfirmDialog";
 export { Field, useFieldLabelId, type FieldProps } from "./Field";
 export { Label, type LabelProps } from "./Label";
 export { Input, type InputProps } from "./Input";
-export { Select, type SelectProps, type SelectOption } from "./Select";
+export { Select, type SelectProps } from "./Select";
 export { Textarea, type TextareaProps } from "./Textarea";
 export {
   Table,
@@ -24,7 +24,7 @@ export {
   TableCell,
   TableCaption,
 } from "./Table";
-export { AnimatedTabs, type AnimatedTabsProps, type TabItem } from "./AnimatedTabs";
+export { AnimatedTabs, type AnimatedTabsProps } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";

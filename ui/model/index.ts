@@ -4,3 +4,4 @@ export * from "./display";
 export * from "./format";
 export * from "./identity";
 export * from "./glyphNames";
+export * from "./options";

@@ -1,9 +1,7 @@
 import { useState } from "react";
 import { Input, Label, Select, Textarea } from "../../components";
-import { palletCategories } from "../../model";
+import { categoryOptions } from "../../model";
 import { GallerySection } from "../GallerySection";
-
-const categoryOptions = palletCategories.map((category) => ({ value: category, label: category }));
 
 export function FormsPage() {
   const [name, setName] = useState("");

@@ -1,5 +1,6 @@
 import { useState } from "react";
-import { AnimatedTabs, type TabItem } from "../../components";
+import { AnimatedTabs } from "../../components";
+import type { TabItem } from "../../model";
 import { GallerySection } from "../GallerySection";
 
 const saleTabs: TabItem[] = [

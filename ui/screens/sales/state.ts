@@ -1,6 +1,13 @@
-import type { SelectOption, TabItem } from "../../components";
 import { openDialog, reduceDialogs, type DialogAction } from "../../lib";
-import { formatCurrency, newId, type Customer, type Pallet, type Sale } from "../../model";
+import {
+  formatCurrency,
+  newId,
+  type Customer,
+  type Pallet,
+  type Sale,
+  type SelectOption,
+  type TabItem,
+} from "../../model";
 import type { SalesSamples } from "./samples";
 
 export type SalesTab = "all" | "pending" | "awaiting" | "shipped";

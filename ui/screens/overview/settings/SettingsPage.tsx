@@ -2,7 +2,7 @@ import { useReducer } from "react";
 import { Button, CardContent, Field, Glyph, LoadingSpinner, PageHeader, Select } from "../../../components";
 import { BorderBeam } from "../../../effects";
 import { useSampleLoad, useScreenTimer } from "../../../lib";
-import { palletCategories, type AppSettings, type PalletCategory } from "../../../model";
+import { categoryOptions, palletCategories, type AppSettings, type PalletCategory } from "../../../model";
 import { AboutBox } from "./AboutBox";
 import { ApiBox } from "./ApiBox";
 import { defaultSettings } from "./defaults";
@@ -12,8 +12,6 @@ import { SettingsSection } from "./SettingsSection";
 import { initialSettingsState, reduceSettings, saveLabel } from "./state";
 import { ThemeChoice } from "./ThemeChoice";
 import { ThresholdSlider } from "./ThresholdSlider";
-
-const categoryOptions = palletCategories.map((category) => ({ value: category, label: category }));
 
 const currencyOptions: { value: AppSettings["currency"]; label: string }[] = [
   { value: "USD", label: "USD ($)" },

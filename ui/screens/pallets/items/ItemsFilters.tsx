@@ -1,12 +1,7 @@
 import type { Dispatch } from "react";
-import { SearchField, Select, type SelectOption } from "../../../components";
-import { palletCategories } from "../../../model";
-import type { CategoryFilter, ItemsAction, ItemsState } from "./state";
-
-const categoryOptions: SelectOption[] = [
-  { value: "ALL", label: "All Categories" },
-  ...palletCategories.map((category) => ({ value: category, label: category })),
-];
+import { SearchField, Select } from "../../../components";
+import { categoryFilterOptions, type CategoryFilter, type SelectOption } from "../../../model";
+import type { ItemsAction, ItemsState } from "./state";
 
 export function ItemsFilters({
   state,
@@ -29,7 +24,7 @@ export function ItemsFilters({
         <div className="w-40">
           <Select
             aria-label="Category"
-            options={categoryOptions}
+            options={categoryFilterOptions}
             value={state.categoryFilter}
             onChange={(event) =>
               dispatch({ type: "categoryFilterChanged", category: event.target.value as CategoryFilter })

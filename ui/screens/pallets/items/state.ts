@@ -1,7 +1,4 @@
-import type { ItemTotals, PalletCategory, PalletItem } from "../../../model";
-import type { SelectOption } from "../../../components";
-
-export type CategoryFilter = "ALL" | PalletCategory;
+import type { CategoryFilter, ItemTotals, PalletItem, SelectOption } from "../../../model";
 
 export interface ItemsState {
   items: PalletItem[];

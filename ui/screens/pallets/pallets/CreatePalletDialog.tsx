@@ -1,8 +1,7 @@
 import type { Dispatch, FormEvent } from "react";
 import { Button, Field, Input, Modal, ModalFooter, Select } from "../../../components";
 import { openDialog } from "../../../lib";
-import type { PalletCategory } from "../../../model";
-import { categoryOptions } from "./options";
+import { categoryOptions, type PalletCategory } from "../../../model";
 import { canCreate, type PalletsAction, type PalletsState } from "./state";
 
 export function CreatePalletDialog({

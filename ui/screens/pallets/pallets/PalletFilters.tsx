@@ -1,7 +1,8 @@
 import type { Dispatch } from "react";
 import { SearchField, Select } from "../../../components";
-import { categoryFilterOptions, statusFilterOptions } from "./options";
-import type { CategoryFilter, PalletsAction, PalletsState, StatusFilter } from "./state";
+import { categoryFilterOptions, type CategoryFilter } from "../../../model";
+import { statusFilterOptions } from "./options";
+import type { PalletsAction, PalletsState, StatusFilter } from "./state";
 
 export function PalletFilters({ state, dispatch }: { state: PalletsState; dispatch: Dispatch<PalletsAction> }) {
   return (

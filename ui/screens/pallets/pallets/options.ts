@@ -1,8 +1,6 @@
-import type { SelectOption } from "../../../components";
-import { palletCategories, palletStatuses } from "../../../model";
+import { palletStatuses, type SelectOption } from "../../../model";
 
-const asOptions = (values: readonly string[]): SelectOption[] => values.map((value) => ({ value, label: value }));
-
-export const categoryOptions = asOptions(palletCategories);
-export const statusFilterOptions = [{ value: "ALL", label: "All Statuses" }, ...asOptions(palletStatuses)];
-export const categoryFilterOptions = [{ value: "ALL", label: "All Categories" }, ...categoryOptions];
+export const statusFilterOptions: SelectOption[] = [
+  { value: "ALL", label: "All Statuses" },
+  ...palletStatuses.map((status) => ({ value: status, label: status })),
+];

@@ -1,8 +1,14 @@
 import { openDialog, reduceDialogs, type DialogAction } from "../../../lib";
-import { newId, palletStatuses, type Pallet, type PalletCategory, type PalletStatus } from "../../../model";
+import {
+  newId,
+  palletStatuses,
+  type CategoryFilter,
+  type Pallet,
+  type PalletCategory,
+  type PalletStatus,
+} from "../../../model";
 
 export type StatusFilter = "ALL" | PalletStatus;
-export type CategoryFilter = "ALL" | PalletCategory;
 
 export type PalletsDialog = { name: "create" } | { name: "delete"; pallet: Pallet };
 
