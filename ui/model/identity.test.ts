@@ -42,8 +42,6 @@ describe("newTimestamp", () => {
 });
 
 describe("toPalletItem", () => {
-  afterEach(() => vi.useRealTimers());
-
   const unit: InventoryItem = {
     id: "901",
     zvid: "ZV-2026-001240",
@@ -59,10 +57,8 @@ describe("toPalletItem", () => {
     { id: "1", palletId: "7", zvid: "ZV-1", title: "t", category: "PHONES" as const, grade: "A", cost: 1, addedAt: "2026-01-01T00:00:00Z" },
   ];
 
-  it("copies the unit's fields, takes a new id and the current time", () => {
-    vi.useFakeTimers();
-    vi.setSystemTime(new Date("2026-02-09T14:20:00.000Z"));
-    expect(toPalletItem(unit, "7", onPallet)).toEqual({
+  it("copies the unit's fields, takes a new id and the given time", () => {
+    expect(toPalletItem(unit, "7", onPallet, "2026-02-09T14:20:00.000Z")).toEqual({
       id: "2",
       palletId: "7",
       zvid: "ZV-2026-001240",
@@ -77,7 +73,7 @@ describe("toPalletItem", () => {
 
   it("leaves the estimated value absent for a unit without a price", () => {
     const { price: _price, ...withoutPrice } = unit;
-    const item = toPalletItem(withoutPrice, "7", []);
+    const item = toPalletItem(withoutPrice, "7", [], "2026-02-09T14:20:00.000Z");
     expect(item.id).toBe("1");
     expect("estimatedValue" in item).toBe(false);
   });

@@ -16,8 +16,13 @@ export function newTimestamp(): string {
   return new Date().toISOString();
 }
 
-/** A looked-up unit as it is placed on a pallet that already holds `units`. */
-export function toPalletItem(unit: InventoryItem, palletId: string, units: readonly PalletItem[]): PalletItem {
+/** A looked-up unit as it is placed, at the instant `addedAt`, on a pallet that already holds `units`. */
+export function toPalletItem(
+  unit: InventoryItem,
+  palletId: string,
+  units: readonly PalletItem[],
+  addedAt: string,
+): PalletItem {
   const item: PalletItem = {
     id: newId(units),
     palletId,
@@ -26,7 +31,7 @@ export function toPalletItem(unit: InventoryItem, palletId: string, units: reado
     category: unit.category,
     grade: unit.grade,
     cost: unit.cost,
-    addedAt: newTimestamp(),
+    addedAt,
   };
   if (unit.price !== undefined) item.estimatedValue = unit.price;
   return item;

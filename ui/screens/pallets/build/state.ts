@@ -94,7 +94,7 @@ export function reduce(state: BuildState, action: BuildAction): BuildState {
     case "add": {
       const { found, pallet, items } = state;
       if (found === null || pallet === null) return state;
-      const item = { ...toPalletItem(found, pallet.id, items), addedAt: action.now };
+      const item = toPalletItem(found, pallet.id, items, action.now);
       return {
         ...state,
         items: [item, ...items],
