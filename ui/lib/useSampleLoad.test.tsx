@@ -9,17 +9,20 @@ const sample = ["Mixed Electronics #042", "Phones #007"];
 
 function Screen({ onDeliver }: { onDeliver: () => void }) {
   const [names, setNames] = useState<string[]>([]);
-  const loading = useSampleLoad(() => {
+  const { loading, reload } = useSampleLoad(() => {
     onDeliver();
     setNames(sample);
   });
   if (loading) return <LoadingSpinner />;
   return (
-    <ul>
-      {names.map((name) => (
-        <li key={name}>{name}</li>
-      ))}
-    </ul>
+    <>
+      <ul>
+        {names.map((name) => (
+          <li key={name}>{name}</li>
+        ))}
+      </ul>
+      <button onClick={reload}>Reload</button>
+    </>
   );
 }
 
@@ -53,6 +56,27 @@ describe("useSampleLoad", () => {
     rerender(<Screen onDeliver={delivered} />);
     act(() => vi.advanceTimersByTime(10_000));
     expect(delivered).toHaveBeenCalledTimes(1);
+  });
+
+  it("delivers again 500 ms after each reload, one timer each, without the spinner", () => {
+    const delivered = vi.fn();
+    const { unmount } = render(<Screen onDeliver={delivered} />);
+    act(() => vi.advanceTimersByTime(500));
+    const reload = screen.getByRole("button", { name: "Reload" });
+    act(() => reload.click());
+    act(() => vi.advanceTimersByTime(200));
+    act(() => reload.click());
+    expect(screen.queryByRole("status")).toBeNull();
+    act(() => vi.advanceTimersByTime(299));
+    expect(delivered).toHaveBeenCalledTimes(1);
+    act(() => vi.advanceTimersByTime(1));
+    expect(delivered).toHaveBeenCalledTimes(2);
+    act(() => vi.advanceTimersByTime(200));
+    expect(delivered).toHaveBeenCalledTimes(3);
+    act(() => reload.click());
+    unmount();
+    act(() => vi.advanceTimersByTime(10_000));
+    expect(delivered).toHaveBeenCalledTimes(3);
   });
 
   it("delivers nothing to a screen left before its sample arrived", () => {

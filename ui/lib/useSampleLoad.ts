@@ -1,25 +1,39 @@
-import { useEffect, useEffectEvent, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { useScreenTimer } from "./useScreenTimer";
 
 /** Simulated loading time of every screen's sample data. */
 export const SAMPLE_DELAY_MS = 500;
 
+export type SampleLoad = {
+  /** True until the first delivery; while it is set the screen shows only the LoadingSpinner. */
+  loading: boolean;
+  /** Delivers the samples again SAMPLE_DELAY_MS from now, without showing the spinner again. */
+  reload: () => void;
+};
+
 /**
- * Delivers a screen's sample data once, SAMPLE_DELAY_MS after the screen is shown: `deliver`
- * fills the screen's state. Returns the loading flag, true until then; while it is set the screen
- * shows only the LoadingSpinner.
+ * Delivers a screen's sample data SAMPLE_DELAY_MS after the screen is shown, and again after each
+ * `reload`: `deliver` fills the screen's state. Each reload has its own timer; none is cancelled
+ * while the screen is shown.
  */
-export function useSampleLoad(deliver: () => void): boolean {
+export function useSampleLoad(deliver: () => void): SampleLoad {
   const [loading, setLoading] = useState(true);
   const after = useScreenTimer();
-  const onLoad = useEffectEvent(() => {
-    deliver();
-    setLoading(false);
+  // The timer calls the screen's latest `deliver`, whatever render scheduled it.
+  const latest = useRef(deliver);
+  useEffect(() => {
+    latest.current = deliver;
   });
 
-  useEffect(() => {
-    after(SAMPLE_DELAY_MS, onLoad);
-  }, [after]);
+  const reload = useCallback(
+    () =>
+      after(SAMPLE_DELAY_MS, () => {
+        latest.current();
+        setLoading(false);
+      }),
+    [after],
+  );
+  useEffect(() => reload(), [reload]);
 
-  return loading;
+  return { loading, reload };
 }

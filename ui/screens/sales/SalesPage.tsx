@@ -12,7 +12,7 @@ import { initialSalesState, reduce, salesFigures, salesTabs, visibleSales, type 
 
 export function SalesPage() {
   const [state, dispatch] = useReducer(reduce, initialSalesState);
-  const loading = useSampleLoad(() => dispatch({ type: "loaded", ...salesSamples() }));
+  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", ...salesSamples() }));
 
   if (loading) return <LoadingSpinner />;
 

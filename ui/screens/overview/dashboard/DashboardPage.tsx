@@ -18,7 +18,7 @@ export type DashboardPageProps = {
 
 export function DashboardPage({ source = sampleSource }: DashboardPageProps) {
   const [{ figures }, dispatch] = useReducer(reduceDashboard, initialDashboardState);
-  const loading = useSampleLoad(() => dispatch(obtainFigures(source)));
+  const { loading } = useSampleLoad(() => dispatch(obtainFigures(source)));
 
   if (loading) return <LoadingSpinner />;
   if (figures === null) return <p className="py-12 text-center text-text-secondary">Failed to load dashboard data</p>;

@@ -1,6 +1,6 @@
 import { useReducer } from "react";
 import { Button, Glyph, LoadingSpinner, PageHeader, Select } from "../../../components";
-import { SAMPLE_DELAY_MS, useSampleLoad, useScreenTimer } from "../../../lib";
+import { useSampleLoad } from "../../../lib";
 import { CategoryShares } from "./CategoryShares";
 import { SalesTrendChart } from "./SalesTrendChart";
 import { categoryShares, monthlySales, sampleSalesReport, sampleValueReport } from "./samples";
@@ -13,16 +13,15 @@ const periodOptions = periods.map(({ value, label }) => ({ value, label }));
 
 export function ReportsPage() {
   const [{ period, sales, value }, dispatch] = useReducer(reduceReports, initialReportsState);
-  const after = useScreenTimer();
-  const load = () =>
-    dispatch({ type: "reportsLoaded", sales: structuredClone(sampleSalesReport), value: structuredClone(sampleValueReport) });
-  const loading = useSampleLoad(load);
+  const { loading, reload } = useSampleLoad(() =>
+    dispatch({ type: "reportsLoaded", sales: structuredClone(sampleSalesReport), value: structuredClone(sampleValueReport) }),
+  );
 
   // The reports do not depend on the period yet: each change loads the same reports again.
   const choosePeriod = (chosen: string) => {
     if (!isPeriod(chosen)) return;
     dispatch({ type: "periodChosen", period: chosen });
-    after(SAMPLE_DELAY_MS, load);
+    reload();
   };
 
   if (loading || sales === null || value === null) return <LoadingSpinner />;

@@ -27,7 +27,7 @@ const isCurrency = (value: string): value is AppSettings["currency"] =>
 export function SettingsPage() {
   const [state, dispatch] = useReducer(reduceSettings, initialSettingsState);
   const after = useScreenTimer();
-  const loading = useSampleLoad(() => dispatch({ type: "settingsLoaded", settings: structuredClone(defaultSettings) }));
+  const { loading } = useSampleLoad(() => dispatch({ type: "settingsLoaded", settings: structuredClone(defaultSettings) }));
   const { settings } = state;
 
   if (loading || settings === null) return <LoadingSpinner />;

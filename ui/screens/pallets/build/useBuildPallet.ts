@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useReducer, useRef } from "react";
 import { useNavigate, useParams } from "react-router";
-import { paths, SAMPLE_DELAY_MS, useSampleLoad, useScreenTimer } from "../../../lib";
+import { paths, useSampleLoad, useScreenTimer } from "../../../lib";
 import { newTimestamp, type PalletItem } from "../../../model";
 import { sampleBuildItems, sampleBuildPallet } from "./samples";
 import { canLookUp, initialBuildState, LOOKUP_DELAY_MS, reduce, type BuildDialog } from "./state";
@@ -13,11 +13,9 @@ export function useBuildPallet() {
   const fieldRef = useRef<HTMLInputElement>(null);
   const focusField = () => fieldRef.current?.focus();
 
-  const deliverSamples = useCallback(
-    () => dispatch({ type: "loaded", pallet: sampleBuildPallet(), items: sampleBuildItems() }),
-    [],
+  const { loading, reload } = useSampleLoad(() =>
+    dispatch({ type: "loaded", pallet: sampleBuildPallet(), items: sampleBuildItems() }),
   );
-  const loading = useSampleLoad(deliverSamples);
 
   // A new pallet in the path keeps the screen: the field takes the focus, the samples come again.
   const { palletId } = useParams();
@@ -26,8 +24,8 @@ export function useBuildPallet() {
     if (shownPalletId.current === palletId) return;
     shownPalletId.current = palletId;
     fieldRef.current?.focus();
-    after(SAMPLE_DELAY_MS, deliverSamples);
-  }, [palletId, after, deliverSamples]);
+    reload();
+  }, [palletId, reload]);
 
   const lookUp = () => {
     if (!canLookUp(state)) return;

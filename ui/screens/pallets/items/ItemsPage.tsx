@@ -18,7 +18,7 @@ import { filteredItems, initialItemsState, itemTotals, palletOptions, reduceItem
 
 export function ItemsPage() {
   const [state, dispatch] = useReducer(reduceItems, initialItemsState);
-  const loading = useSampleLoad(() => dispatch({ type: "loaded", items: [...structuredClone(sampleItems)] }));
+  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", items: [...structuredClone(sampleItems)] }));
 
   if (loading) return <LoadingSpinner />;
 

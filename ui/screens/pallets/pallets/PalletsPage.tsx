@@ -14,7 +14,7 @@ import { StatusTiles } from "./StatusTiles";
 export function PalletsPage() {
   const [state, dispatch] = useReducer(reducePallets, initialPalletsState);
   const navigate = useNavigate();
-  const loading = useSampleLoad(() => dispatch({ type: "loaded", pallets: [...structuredClone(samplePallets)] }));
+  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", pallets: [...structuredClone(samplePallets)] }));
 
   if (loading) return <LoadingSpinner />;
 
