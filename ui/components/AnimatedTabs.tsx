@@ -1,6 +1,7 @@
 import { LayoutGroup, motion } from "motion/react";
 import { useId, useState } from "react";
 import type { TabItem } from "../model";
+import { tabHighlightSpring } from "../theme";
 import { cn } from "./cn";
 
 export type AnimatedTabsProps = {
@@ -60,7 +61,7 @@ export function AnimatedTabs({
                   <motion.span
                     layoutId="activeTab"
                     data-slot="tab-highlight"
-                    transition={{ type: "spring", bounce: 0.3, duration: 0.6 }}
+                    transition={tabHighlightSpring}
                     className={cn("absolute inset-0 rounded-full bg-zv-yellow", activeTabClassName)}
                   />
                 )}

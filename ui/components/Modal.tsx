@@ -1,6 +1,7 @@
 import { AnimatePresence, motion, useIsPresent, type HTMLMotionProps } from "motion/react";
 import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
+import { panelSpring } from "../theme";
 import { cn } from "./cn";
 import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
@@ -75,7 +76,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
         initial={panelHidden}
         animate={panelShown}
         exit={panelHidden}
-        transition={{ type: "spring", damping: 25, stiffness: 300 }}
+        transition={panelSpring}
         onClick={onPanelClick}
         {...props}
       >

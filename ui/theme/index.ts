@@ -1,2 +1,13 @@
 // The style sheet (index.css) is imported by the entry scripts; this index holds the motion presets.
-export { fade, slide, positionSpring, scaleSpring, layoutGlide } from "./motion";
+export {
+  fade,
+  slide,
+  positionSpring,
+  scaleSpring,
+  layoutGlide,
+  panelSpring,
+  tabHighlightSpring,
+  rowFade,
+  STAGGER_S,
+  stagger,
+} from "./motion";

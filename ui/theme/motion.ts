@@ -14,3 +14,20 @@ export const scaleSpring: Transition = { type: "spring", stiffness: 550, damping
 
 /** An element gliding to its new place when a list changes. */
 export const layoutGlide: Transition = { duration: 0.45, ease: [0.4, 0, 0.1, 1] };
+
+/** A dialog's panel entering and leaving: scale, opacity and offset together. */
+export const panelSpring: Transition = { type: "spring", damping: 25, stiffness: 300 };
+
+/** The active tab's highlight moving to the tab chosen. */
+export const tabHighlightSpring: Transition = { type: "spring", bounce: 0.3, duration: 0.6 };
+
+/** A table row fading in with its highlight, or out before it goes. */
+export const rowFade: Transition = { duration: 0.3, ease: "easeInOut" };
+
+/** Seconds between the entrances of a list's items. */
+export const STAGGER_S = 0.1;
+
+/** The entrance of the item at `index` of a list whose items enter one after another, `after` seconds later still. */
+export function stagger(index: number, after = 0): Transition {
+  return { delay: STAGGER_S * index + after };
+}

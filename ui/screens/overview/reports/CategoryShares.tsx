@@ -1,6 +1,7 @@
 import { motion } from "motion/react";
 import { Card, CardContent } from "../../../components";
 import { categoryColor, type CategoryShare } from "../../../model";
+import { stagger } from "../../../theme";
 import { CardHeading } from "./CardHeading";
 
 export function CategoryShares({ shares }: { shares: readonly CategoryShare[] }) {
@@ -15,7 +16,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
               data-share={category}
               initial={{ opacity: 0, x: -20 }}
               animate={{ opacity: 1, x: 0 }}
-              transition={{ delay: 0.1 * i }}
+              transition={stagger(i)}
             >
               <div className="mb-1 flex items-center justify-between text-sm">
                 <span className="text-text-primary">{category}</span>
@@ -30,7 +31,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
                   style={{ backgroundColor: categoryColor(category) }}
                   initial={{ width: 0 }}
                   animate={{ width: `${percentage}%` }}
-                  transition={{ delay: 0.1 * i + 0.2 }}
+                  transition={stagger(i, 0.2)}
                 />
               </div>
             </motion.li>

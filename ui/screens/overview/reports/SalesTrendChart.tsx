@@ -1,6 +1,7 @@
 import { motion } from "motion/react";
 import { Card, CardContent } from "../../../components";
 import { formatCurrency, type MonthlySales } from "../../../model";
+import { stagger } from "../../../theme";
 import { CardHeading } from "./CardHeading";
 import { columnHeights } from "./figures";
 
@@ -18,7 +19,7 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
               className="flex flex-1 flex-col"
               initial={{ height: 0 }}
               animate={{ height: `${heights[i]}%` }}
-              transition={{ delay: 0.1 * i }}
+              transition={stagger(i)}
             >
               {/* Focusable so the amount can also be read from the keyboard. */}
               <div

@@ -1,6 +1,7 @@
 import { motion } from "motion/react";
 import { Card, CardContent } from "../../../components";
 import { categoryColor, formatCurrency, tint, type CategorySales } from "../../../model";
+import { stagger } from "../../../theme";
 import { CardHeading } from "./CardHeading";
 
 export function TopCategories({ rows }: { rows: CategorySales[] }) {
@@ -17,7 +18,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
               className="rounded-lg border border-border bg-bg-tertiary p-4"
               initial={{ opacity: 0, y: 20 }}
               animate={{ opacity: 1, y: 0 }}
-              transition={{ delay: 0.1 * i }}
+              transition={stagger(i)}
             >
               <div className="mb-3 flex items-center gap-3">
                 <div

@@ -2,6 +2,7 @@ import { motion } from "motion/react";
 import type { ReactNode } from "react";
 import { CardHeader, CardTitle, Glyph, type GlyphName } from "../../../components";
 import { SpotlightCard } from "../../../effects";
+import { stagger } from "../../../theme";
 
 export type SettingsSectionProps = {
   title: string;
@@ -18,7 +19,7 @@ export function SettingsSection({ title, glyph, index, overlay, children }: Sett
     <motion.div
       initial={{ opacity: 0, y: 20 }}
       animate={{ opacity: 1, y: 0 }}
-      transition={{ delay: 0.1 * index }}
+      transition={stagger(index)}
     >
       <SpotlightCard className="p-0">
         <CardHeader>

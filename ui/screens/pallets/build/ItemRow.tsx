@@ -2,12 +2,13 @@ import { motion } from "motion/react";
 import { memo } from "react";
 import { CategoryBadge, Glyph, TableCell } from "../../../components";
 import { formatCurrency, formatDateTime, type PalletItem } from "../../../model";
+import { rowFade } from "../../../theme";
 
 const rowMotion = {
   initial: { opacity: 0, backgroundColor: "rgba(241, 196, 15, 0.1)" },
   animate: { opacity: 1, backgroundColor: "rgba(241, 196, 15, 0)" },
   leave: { opacity: 0 },
-  transition: { duration: 0.3, ease: "easeInOut" },
+  transition: rowFade,
 } as const;
 
 type ItemRowProps = {
