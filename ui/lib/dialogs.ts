@@ -22,6 +22,11 @@ export function reduceDialogs<D extends DialogEntry>(stack: readonly D[], action
   return stack.filter((entry) => entry.name !== action.name);
 }
 
+/** The stack once the named dialog has closed: what the action that a dialog confirms does to it. */
+export function closeDialog<D extends DialogEntry>(stack: readonly D[], name: D["name"]): readonly D[] {
+  return reduceDialogs(stack, { type: "dialogClosed", name });
+}
+
 /** The open dialog of that name, with its subject; undefined while it is closed. */
 export function openDialog<D extends DialogEntry, N extends D["name"]>(
   stack: readonly D[],

@@ -1,4 +1,4 @@
 export { paths, routePatterns } from "./paths";
 export { useSampleLoad, SAMPLE_DELAY_MS, type SampleLoad } from "./useSampleLoad";
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
-export { openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";
+export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";

@@ -1,4 +1,4 @@
-import { openDialog, reduceDialogs, type DialogAction } from "../../lib";
+import { closeDialog, openDialog, reduceDialogs, type DialogAction } from "../../lib";
 import {
   formatCurrency,
   newId,
@@ -124,7 +124,7 @@ function recordSale(state: SalesState, at: string): SalesState {
     ...state,
     sales: [sale, ...state.sales],
     availablePallets: state.availablePallets.filter((candidate) => candidate.id !== form.palletId),
-    dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "recordSale" }),
+    dialogs: closeDialog(state.dialogs, "recordSale"),
     saleForm: emptySaleForm,
   };
 }
@@ -137,7 +137,7 @@ function addCustomer(state: SalesState, at: string): SalesState {
     ...state,
     customers: [...state.customers, customer],
     saleForm: { ...state.saleForm, customerId: customer.id },
-    dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "addCustomer" }),
+    dialogs: closeDialog(state.dialogs, "addCustomer"),
     customerForm: emptyCustomerForm,
   };
 }
@@ -147,7 +147,7 @@ function markShipped(state: SalesState, at: string): SalesState {
   if (!shipping) return state;
   return {
     ...state,
-    dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "markShipped" }),
+    dialogs: closeDialog(state.dialogs, "markShipped"),
     trackingNumber: "",
     sales: replaceSale(state.sales, shipping.id, (sale) => ({
       ...sale,

@@ -1,4 +1,4 @@
-import { openDialog, reduceDialogs, type DialogAction } from "../../../lib";
+import { closeDialog, openDialog, reduceDialogs, type DialogAction } from "../../../lib";
 import { toPalletItem, type InventoryItem, type Pallet, type PalletItem } from "../../../model";
 import { sampleLookupRecord } from "./samples";
 
@@ -120,7 +120,7 @@ export function reduce(state: BuildState, action: BuildAction): BuildState {
       return {
         ...state,
         pallet: { ...state.pallet, status: "COMPLETE", completedAt: action.now },
-        dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "complete" }),
+        dialogs: closeDialog(state.dialogs, "complete"),
       };
   }
 }
@@ -132,7 +132,7 @@ function removeItem(state: BuildState): BuildState {
   const { pallet } = state;
   if (toRemove === undefined || pallet === null) return state;
   const removed = state.items.filter((item) => item.id === toRemove.id);
-  const closed = { ...state, dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "remove" }) };
+  const closed = { ...state, dialogs: closeDialog(state.dialogs, "remove") };
   if (removed.length === 0) return closed;
   return {
     ...closed,

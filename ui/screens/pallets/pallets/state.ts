@@ -1,4 +1,4 @@
-import { openDialog, reduceDialogs, type DialogAction } from "../../../lib";
+import { closeDialog, openDialog, reduceDialogs, type DialogAction } from "../../../lib";
 import {
   newId,
   palletStatuses,
@@ -97,7 +97,7 @@ export function reducePallets(state: PalletsState, action: PalletsAction): Palle
       return {
         ...state,
         pallets: [pallet, ...state.pallets],
-        dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "create" }),
+        dialogs: closeDialog(state.dialogs, "create"),
         form: emptyForm,
       };
     }
@@ -107,7 +107,7 @@ export function reducePallets(state: PalletsState, action: PalletsAction): Palle
       return {
         ...state,
         pallets: state.pallets.filter((pallet) => pallet.id !== doomed.id),
-        dialogs: reduceDialogs(state.dialogs, { type: "dialogClosed", name: "delete" }),
+        dialogs: closeDialog(state.dialogs, "delete"),
       };
     }
   }
