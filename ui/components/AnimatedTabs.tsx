@@ -1,4 +1,4 @@
-import { LayoutGroup, motion } from "motion/react";
+import { LayoutGroup, m } from "motion/react";
 import { useId, useState } from "react";
 import { cn } from "./cn";
 
@@ -58,7 +58,7 @@ export function AnimatedTabs({
                 )}
               >
                 {isActive && (
-                  <motion.span
+                  <m.span
                     layoutId="activeTab"
                     data-slot="tab-highlight"
                     transition={{ type: "spring", bounce: 0.3, duration: 0.6 }}

@@ -1,4 +1,4 @@
-import { AnimatePresence, motion, useIsPresent, type HTMLMotionProps } from "motion/react";
+import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/react";
 import { useId, useRef, type MouseEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "./cn";
@@ -50,7 +50,7 @@ function ModalBackdrop({ onClose, title, className, children, onClick, ...props 
   };
 
   return (
-    <motion.div
+    <m.div
       data-slot="modal-backdrop"
       className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
       initial={{ opacity: 0 }}
@@ -59,7 +59,7 @@ function ModalBackdrop({ onClose, title, className, children, onClick, ...props 
       onMouseDown={onBackdropMouseDown}
       onClick={onBackdropClick}
     >
-      <motion.div
+      <m.div
         ref={panel}
         role="dialog"
         aria-modal="true"
@@ -95,7 +95,7 @@ function ModalBackdrop({ onClose, title, className, children, onClick, ...props 
         <div ref={body} className="p-6">
           {children}
         </div>
-      </motion.div>
-    </motion.div>
+      </m.div>
+    </m.div>
   );
 }

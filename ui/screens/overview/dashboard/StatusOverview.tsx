@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Glyph } from "../../../components";
 import { SpotlightCard } from "../../../effects";
 import { statusDisplay, type StatusCount } from "../../../model";
@@ -19,7 +19,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
           const { glyph, colorToken } = statusDisplay[status];
           const color = `var(--color-${colorToken})`;
           return (
-            <motion.li
+            <m.li
               key={status}
               data-status={status}
               className="flex items-center justify-between"
@@ -33,7 +33,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
                 <span className="text-text-primary">{statusName(status)}</span>
               </div>
               <span className="font-medium text-text-primary">{count}</span>
-            </motion.li>
+            </m.li>
           );
         })}
       </ul>
