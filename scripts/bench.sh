@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Host benchmarks: per-request serve time of each embedded document, beside plain Brotli decoding
-# and a memcpy of the same decoded bytes. Extra arguments go to Google Benchmark. Then the Build
-# Pallet scan loop to ZV_BENCH_UNITS (5,000) units in Chromium and in the real window, and the idle
-# CPU of the real window on the Dashboard.
+# Host benchmarks: the embedded documents' sizes beside their targets, then per-request serve time of
+# each embedded document, beside plain Brotli decoding and a memcpy of the same decoded bytes. Extra
+# arguments go to Google Benchmark. Then the Build Pallet scan loop to ZV_BENCH_UNITS (5,000) units in
+# Chromium and in the real window, and the idle CPU of the real window on the Dashboard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build/host/zv_bench --benchmark_counters_tabular=true "$@"

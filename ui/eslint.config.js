@@ -6,7 +6,7 @@ import reactHooks from "eslint-plugin-react-hooks";
 import tseslint from "typescript-eslint";
 
 const root = dirname(fileURLToPath(import.meta.url));
-const ignored = ["node_modules", "dist", "dist-gallery", "test-results", "playwright-report"];
+const ignored = ["node_modules", "dist", "dist-gallery", "dist-report", "test-results", "playwright-report"];
 
 // Top-level folders of the interface; across them a file imports the folder's index only.
 const folders = ["model", "theme", "shell", "components", "effects", "lib", "samples", "screens", "testing", "gallery"];

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,6 +47,35 @@ void copy_decoded(benchmark::State& state, const zv::Document* document) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document->decoded_size));
 }
 
+// The documents' target sizes, by media type: the script's and the style sheet's keys carry content
+// fingerprints, so they name no fixed key.
+struct Target {
+    std::string_view media_type;
+    std::size_t stored;
+    std::size_t decoded;
+};
+constexpr Target targets[] = {
+    {"text/html", 274, 624},
+    {"text/javascript", 135'122, 482'096},
+    {"text/css", 7'921, 44'124},
+    {"image/jpeg", 373'099, 703'304},
+};
+
+void print_sizes() {
+    std::printf("%-28s %10s %10s %18s %18s\n", "document", "stored", "decoded", "target stored",
+                "target decoded");
+    for (const zv::Document& document : zv::embedded_documents().documents) {
+        for (const Target& target : targets) {
+            if (target.media_type != document.media_type) continue;
+            std::printf("%-28.*s %10zu %10zu %18zu %18zu\n", static_cast<int>(document.key.size()),
+                        document.key.data(), document.stored.size(), document.decoded_size, target.stored,
+                        target.decoded);
+        }
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 void register_all() {
     for (const zv::Document& document : zv::embedded_documents().documents) {
         const std::string name(document.key);
@@ -63,6 +93,7 @@ void register_all() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    print_sizes();
     register_all();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,4 +1,5 @@
-import { render, screen } from "@testing-library/react";
+import { screen } from "@testing-library/react";
+import { renderWithMotion } from "../testing";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
@@ -17,7 +18,7 @@ const highlights = () => document.querySelectorAll("[data-slot='tab-highlight']"
 describe("AnimatedTabs keeping its own selection", () => {
   it("starts at the first tab and moves its one highlight on clicks", async () => {
     const onChange = vi.fn();
-    render(<AnimatedTabs tabs={tabs} setActiveTab={onChange} />);
+    renderWithMotion(<AnimatedTabs tabs={tabs} setActiveTab={onChange} />);
     expect(selected().map((tab) => tab.textContent)).toEqual(["All Sales"]);
 
     await userEvent.click(screen.getByRole("tab", { name: "Shipped" }));
@@ -29,14 +30,14 @@ describe("AnimatedTabs keeping its own selection", () => {
 
   it("changes nothing on a click on the active tab", async () => {
     const onChange = vi.fn();
-    render(<AnimatedTabs tabs={tabs} setActiveTab={onChange} />);
+    renderWithMotion(<AnimatedTabs tabs={tabs} setActiveTab={onChange} />);
     await userEvent.click(screen.getByRole("tab", { name: "All Sales" }));
     expect(selected().map((tab) => tab.textContent)).toEqual(["All Sales"]);
     expect(onChange).not.toHaveBeenCalled();
   });
 
   it("draws an empty row for an empty list", () => {
-    render(<AnimatedTabs tabs={[]} />);
+    renderWithMotion(<AnimatedTabs tabs={[]} />);
     expect(screen.getByRole("tablist").children).toHaveLength(0);
     expect(highlights()).toHaveLength(0);
   });
@@ -45,7 +46,7 @@ describe("AnimatedTabs keeping its own selection", () => {
 describe("AnimatedTabs driven by its owner", () => {
   it("shows the owner's tab and only reports clicks", async () => {
     const setActiveTab = vi.fn();
-    render(<AnimatedTabs tabs={tabs} activeTab="pending" setActiveTab={setActiveTab} />);
+    renderWithMotion(<AnimatedTabs tabs={tabs} activeTab="pending" setActiveTab={setActiveTab} />);
     expect(selected().map((tab) => tab.textContent)).toEqual(["Pending Payment"]);
 
     await userEvent.click(screen.getByRole("tab", { name: "Shipped" }));
@@ -58,14 +59,14 @@ describe("AnimatedTabs driven by its owner", () => {
       const [active, setActive] = useState("pending");
       return <AnimatedTabs tabs={tabs} activeTab={active} setActiveTab={setActive} />;
     }
-    render(<Owner />);
+    renderWithMotion(<Owner />);
     await userEvent.click(screen.getByRole("tab", { name: "All Sales" }));
     expect(selected().map((tab) => tab.textContent)).toEqual(["All Sales"]);
   });
 
   it("does not report a click on the active tab", async () => {
     const setActiveTab = vi.fn();
-    render(<AnimatedTabs tabs={tabs} activeTab="pending" setActiveTab={setActiveTab} />);
+    renderWithMotion(<AnimatedTabs tabs={tabs} activeTab="pending" setActiveTab={setActiveTab} />);
     await userEvent.click(screen.getByRole("tab", { name: "Pending Payment" }));
     expect(setActiveTab).not.toHaveBeenCalled();
   });

@@ -1,4 +1,4 @@
-import { LayoutGroup, motion } from "motion/react";
+import { LayoutGroup, m } from "motion/react";
 import { useId, useState } from "react";
 import type { TabItem } from "../model";
 import { tabHighlightSpring } from "../theme";
@@ -58,7 +58,7 @@ export function AnimatedTabs({
                 )}
               >
                 {isActive && (
-                  <motion.span
+                  <m.span
                     layoutId="activeTab"
                     data-slot="tab-highlight"
                     transition={tabHighlightSpring}

@@ -1,4 +1,4 @@
-import { motion, type HTMLMotionProps } from "motion/react";
+import { m, type HTMLMotionProps } from "motion/react";
 import type { ReactNode } from "react";
 import { cn } from "./cn";
 
@@ -72,7 +72,7 @@ export function Button({
 }: ButtonProps) {
   const inactive = Boolean(disabled) || loading;
   return (
-    <motion.button
+    <m.button
       data-slot="button"
       className={buttonClasses({ variant, size, className })}
       disabled={inactive}
@@ -85,7 +85,7 @@ export function Button({
     >
       {loading && <ButtonSpinner />}
       {children}
-    </motion.button>
+    </m.button>
   );
 }
 Button.displayName = "Button";

@@ -1,9 +1,9 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import type { ComponentProps } from "react";
 import { Link } from "react-router";
 import { buttonClasses, buttonPointerFeedback, type ButtonSize, type ButtonVariant } from "./Button";
 
-const MotionLink = motion.create(Link);
+const MotionLink = m.create(Link);
 
 export type ButtonLinkProps = ComponentProps<typeof MotionLink> & {
   variant?: ButtonVariant;

@@ -1,4 +1,4 @@
-import { motion, type HTMLMotionProps } from "motion/react";
+import { m, type HTMLMotionProps } from "motion/react";
 import type { ComponentProps } from "react";
 import { cn } from "./cn";
 
@@ -9,7 +9,7 @@ export type CardProps = HTMLMotionProps<"div"> & {
 
 export function Card({ hover = false, className, ...props }: CardProps) {
   return (
-    <motion.div
+    <m.div
       data-slot="card"
       className={cn(
         "rounded-xl border border-border bg-bg-card p-6",

@@ -1,12 +1,13 @@
-import { render, screen, within } from "@testing-library/react";
+import { screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { renderWithMotion } from "../testing";
 import { describe, expect, it, vi } from "vitest";
 import { ConfirmDialog } from "./ConfirmDialog";
 
 function openDialog() {
   const onConfirm = vi.fn();
   const onClose = vi.fn();
-  render(
+  renderWithMotion(
     <ConfirmDialog
       isOpen
       title="Delete Pallet"

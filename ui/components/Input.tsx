@@ -1,4 +1,4 @@
-import { motion, useMotionTemplate, useMotionValue } from "motion/react";
+import { m, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
 import { cn } from "./cn";
 import { useFieldLabelId } from "./Field";
@@ -26,7 +26,7 @@ export function Input({ type = "text", className, ...props }: InputProps) {
   };
 
   return (
-    <motion.div
+    <m.div
       data-slot="input-frame"
       className="group/input rounded-lg p-[2px]"
       style={{ background }}
@@ -47,7 +47,7 @@ export function Input({ type = "text", className, ...props }: InputProps) {
         )}
         {...props}
       />
-    </motion.div>
+    </m.div>
   );
 }
 Input.displayName = "Input";

@@ -1,4 +1,5 @@
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { fireEvent, screen, waitFor } from "@testing-library/react";
+import { renderWithMotion } from "../testing";
 import userEvent from "@testing-library/user-event";
 import { useRef, useState } from "react";
 import { describe, expect, it, vi } from "vitest";
@@ -6,7 +7,7 @@ import { Modal } from "./Modal";
 
 function openModal(props: { title?: string } = { title: "Create Pallet" }) {
   const onClose = vi.fn();
-  render(
+  renderWithMotion(
     <Modal isOpen onClose={onClose} {...props}>
       <p>Pallet name</p>
       <input aria-label="Name" />
@@ -54,7 +55,7 @@ describe("Modal closing", () => {
 
   it("keeps clicks inside the dialog away from its owner's handlers", async () => {
     const onOwnerClick = vi.fn();
-    render(
+    renderWithMotion(
       <div onClick={onOwnerClick}>
         <Modal isOpen onClose={() => {}} title="Create Pallet">
           <p>Pallet name</p>
@@ -83,7 +84,7 @@ describe("Modal title bar", () => {
 
 describe("Modal exit", () => {
   it("keeps showing its last content while it leaves, then is removed", async () => {
-    const { rerender } = render(
+    const { rerender } = renderWithMotion(
       <Modal isOpen onClose={() => {}} title="Record Sale">
         <p>Sale of Phones Lot #017</p>
       </Modal>,
@@ -100,7 +101,7 @@ describe("Modal exit", () => {
   });
 
   it("is not drawn while closed", () => {
-    render(
+    renderWithMotion(
       <Modal isOpen={false} onClose={() => {}} title="Record Sale">
         <p>Sale</p>
       </Modal>,
@@ -130,13 +131,13 @@ describe("Modal focus", () => {
     ["its first field", true, { role: "textbox", name: "Pallet Name" }],
     ["its first button when it has no field", false, { role: "button", name: "Cancel" }],
   ] as const)("moves into the dialog on open, to %s", async (_, fields, expected) => {
-    render(<Owner fields={fields} />);
+    renderWithMotion(<Owner fields={fields} />);
     await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
     expect(document.activeElement).toBe(screen.getByRole(expected.role, { name: expected.name }));
   });
 
   it("keeps Tab and Shift+Tab inside the dialog, skipping disabled controls", async () => {
-    render(<Owner />);
+    renderWithMotion(<Owner />);
     await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
     const names = async (keys: string, count: number) => {
       const seen: string[] = [];
@@ -158,7 +159,7 @@ describe("Modal focus", () => {
     ["Tab", { key: "Tab", code: "Tab" }],
     ["Tab known only by its code", { key: "Unidentified", code: "Tab" }],
   ])("wraps at both ends on %s", async (_, key) => {
-    render(<Owner />);
+    renderWithMotion(<Owner />);
     await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
     screen.getByRole("button", { name: "Close" }).focus();
     fireEvent.keyDown(document.activeElement!, { ...key, shiftKey: true });
@@ -168,7 +169,7 @@ describe("Modal focus", () => {
   });
 
   it("ignores Tab with Control, Alt or Meta", async () => {
-    render(<Owner />);
+    renderWithMotion(<Owner />);
     await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
     screen.getByRole("button", { name: "Close" }).focus();
     for (const modifier of ["ctrlKey", "altKey", "metaKey"]) {
@@ -181,7 +182,7 @@ describe("Modal focus", () => {
     ["backwards from the first stop, at the last", "Close", "Cancel"],
     ["from any other stop, at the first", "Cancel", "Close"],
   ])("brings focus that left the dialog back in: %s", async (_, from, expected) => {
-    render(<Owner />);
+    renderWithMotion(<Owner />);
     await userEvent.click(screen.getByRole("button", { name: "Create Pallet" }));
     screen.getByRole("button", { name: from }).focus();
     screen.getByRole("button", { name: "Elsewhere", hidden: true }).focus();
@@ -189,7 +190,7 @@ describe("Modal focus", () => {
   });
 
   it("returns the focus to the control that opened it", async () => {
-    render(<Owner />);
+    renderWithMotion(<Owner />);
     const opener = screen.getByRole("button", { name: "Create Pallet" });
     await userEvent.click(opener);
     await userEvent.click(screen.getByRole("button", { name: "Cancel" }));
@@ -225,7 +226,7 @@ describe("Modal focus", () => {
         </>
       );
     }
-    render(<Build />);
+    renderWithMotion(<Build />);
     await userEvent.click(screen.getByRole("button", { name: "Remove Watch" }));
     await userEvent.click(screen.getByRole("button", { name: "Remove" }));
     expect(document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent).toBe(expected);
@@ -249,7 +250,7 @@ describe("Modal focus", () => {
         </>
       );
     }
-    render(<Sale />);
+    renderWithMotion(<Sale />);
     await userEvent.click(screen.getByRole("button", { name: "Record Sale" }));
     expect(document.activeElement).toBe(screen.getByRole("combobox", { name: "Customer" }));
     const addCustomer = screen.getByRole("button", { name: "Add Customer" });

@@ -1,4 +1,4 @@
-import { AnimatePresence, motion, useIsPresent, type HTMLMotionProps } from "motion/react";
+import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/react";
 import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
 import { panelSpring } from "../theme";
@@ -53,7 +53,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
   };
 
   return (
-    <motion.div
+    <m.div
       data-slot="modal-backdrop"
       className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
       initial={{ opacity: 0 }}
@@ -62,7 +62,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
       onMouseDown={onBackdropMouseDown}
       onClick={onBackdropClick}
     >
-      <motion.div
+      <m.div
         ref={panel}
         role="dialog"
         aria-modal="true"
@@ -98,7 +98,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
         <div ref={body} className="p-6">
           {children}
         </div>
-      </motion.div>
-    </motion.div>
+      </m.div>
+    </m.div>
   );
 }

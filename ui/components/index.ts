@@ -29,3 +29,4 @@ export { LoadingSpinner } from "./LoadingSpinner";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
+export { MotionFeatures } from "./MotionFeatures";

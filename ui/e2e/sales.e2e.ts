@@ -53,8 +53,9 @@ test.describe("sales", () => {
     await expect.poll(() => glyphGap(sales.markShipped.submit)).toBe(16);
     await sales.markShipped.cancel.click();
 
-    // The stack's 24 px and the strip's own 16 px margin add up.
-    const strip = (await page.getByRole("tablist").boundingBox())!;
+    // The stack's 24 px and the strip's own 16 px margin add up, measured from the tabs themselves:
+    // the tablist keeps a few pixels of room around them for focus rings.
+    const strip = (await page.getByRole("tab").first().boundingBox())!;
     const search = (await sales.search.boundingBox())!;
     expect(search.y - (strip.y + strip.height)).toBe(40);
   });

@@ -1,4 +1,5 @@
-import { fireEvent, render, screen } from "@testing-library/react";
+import { fireEvent, screen } from "@testing-library/react";
+import { renderWithMotion } from "../testing";
 import { describe, expect, it, vi } from "vitest";
 import { SpotlightCard } from "./SpotlightCard";
 
@@ -9,7 +10,7 @@ describe("SpotlightCard", () => {
       renders();
       return <p>Total Value</p>;
     }
-    render(
+    renderWithMotion(
       <SpotlightCard data-testid="card">
         <Child />
       </SpotlightCard>,

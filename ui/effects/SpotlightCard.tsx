@@ -1,4 +1,4 @@
-import { motion, useMotionTemplate, useMotionValue } from "motion/react";
+import { m, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
 import { cn } from "../components";
 
@@ -49,7 +49,7 @@ export function SpotlightCard({
       {...props}
     >
       {/* Spans the border too: its origin is the card's outer corner, where the pointer is measured from. */}
-      <motion.div
+      <m.div
         aria-hidden="true"
         data-slot="spotlight"
         className="pointer-events-none absolute -inset-px transition-opacity duration-300"

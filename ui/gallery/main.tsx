@@ -1,6 +1,7 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { BrowserRouter, NavLink, Route, Routes } from "react-router";
+import { MotionFeatures } from "../components";
 import "../theme/index.css";
 import { ButtonsPage } from "./pages/ButtonsPage";
 import { CardsPage } from "./pages/CardsPage";
@@ -58,7 +59,9 @@ function Gallery() {
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
     <BrowserRouter>
-      <Gallery />
+      <MotionFeatures>
+        <Gallery />
+      </MotionFeatures>
     </BrowserRouter>
   </StrictMode>,
 );

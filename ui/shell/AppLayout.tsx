@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { Outlet, useLocation } from "react-router";
+import { MotionFeatures } from "../components";
 import { pageTitle } from "./pageTitle";
 import { Sidebar, SidebarBody } from "./Sidebar";
 import { SidebarContent } from "./SidebarContent";
@@ -9,21 +10,23 @@ export function AppLayout() {
   const [open, setOpen] = useState(false);
   const { pathname } = useLocation();
   return (
-    <div className="flex h-screen w-full flex-col overflow-hidden bg-bg-primary md:flex-row">
-      <Sidebar open={open} setOpen={setOpen}>
-        <SidebarBody className="justify-between gap-10">
-          <SidebarContent />
-        </SidebarBody>
-      </Sidebar>
-      <div className="flex min-w-0 flex-1 flex-col overflow-hidden">
-        <header className="border-b border-border bg-bg-secondary px-4 py-3 md:hidden">
-          <p className="text-base font-semibold text-text-primary">{pageTitle(pathname)}</p>
-        </header>
-        {/* A container: screen grids take fewer columns where the column, when open, leaves too little room. */}
-        <main className="@container/content flex-1 overflow-y-auto p-4 md:p-8">
-          <Outlet />
-        </main>
+    <MotionFeatures>
+      <div className="flex h-screen w-full flex-col overflow-hidden bg-bg-primary md:flex-row">
+        <Sidebar open={open} setOpen={setOpen}>
+          <SidebarBody className="justify-between gap-10">
+            <SidebarContent />
+          </SidebarBody>
+        </Sidebar>
+        <div className="flex min-w-0 flex-1 flex-col overflow-hidden">
+          <header className="border-b border-border bg-bg-secondary px-4 py-3 md:hidden">
+            <p className="text-base font-semibold text-text-primary">{pageTitle(pathname)}</p>
+          </header>
+          {/* A container: screen grids take fewer columns where the column, when open, leaves too little room. */}
+          <main className="@container/content flex-1 overflow-y-auto p-4 md:p-8">
+            <Outlet />
+          </main>
+        </div>
       </div>
-    </div>
+    </MotionFeatures>
   );
 }

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { useRef, type FocusEvent, type ReactNode } from "react";
 import { cn } from "../components";
 import { fade } from "../theme";
@@ -28,7 +28,7 @@ export function DesktopSidebar({ className, children }: { className?: string; ch
     follow();
   };
   return (
-    <motion.aside
+    <m.aside
       className={cn(
         "hidden h-full shrink-0 flex-col border-r border-border bg-bg-secondary p-4 md:flex",
         className,
@@ -42,6 +42,6 @@ export function DesktopSidebar({ className, children }: { className?: string; ch
       onBlur={onBlur}
     >
       {children}
-    </motion.aside>
+    </m.aside>
   );
 }

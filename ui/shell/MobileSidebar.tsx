@@ -1,4 +1,4 @@
-import { AnimatePresence, motion } from "motion/react";
+import { AnimatePresence, m } from "motion/react";
 import type { ReactNode } from "react";
 import { cn, Glyph } from "../components";
 import { slide } from "../theme";
@@ -21,7 +21,7 @@ export function MobileSidebar({ className, children }: { className?: string; chi
       </div>
       <AnimatePresence>
         {open && (
-          <motion.div
+          <m.div
             initial={{ x: "-100%", opacity: 0 }}
             animate={{ x: 0, opacity: 1 }}
             exit={{ x: "-100%", opacity: 0 }}
@@ -37,7 +37,7 @@ export function MobileSidebar({ className, children }: { className?: string; chi
               <Glyph name="x" className="size-6" />
             </button>
             {children}
-          </motion.div>
+          </m.div>
         )}
       </AnimatePresence>
     </div>

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { useLabelVisibility } from "./labelVisibility";
 import { navItems } from "./navigation";
 import { SidebarLink } from "./SidebarLink";
@@ -22,10 +22,10 @@ export function SidebarContent() {
           <div className="flex size-8 shrink-0 items-center justify-center rounded-full bg-zv-yellow/20">
             <span className="text-sm font-bold text-zv-yellow">T</span>
           </div>
-          <motion.div {...userText} className="overflow-hidden">
+          <m.div {...userText} className="overflow-hidden">
             <p className="text-sm font-medium text-text-primary">Tolvane</p>
             <p className="text-xs text-text-muted">Admin</p>
-          </motion.div>
+          </m.div>
         </div>
       </div>
     </>

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Link, useLocation } from "react-router";
 import { cn, Glyph } from "../components";
 import { useLabelVisibility } from "./labelVisibility";
@@ -23,9 +23,9 @@ export function SidebarLink({ item }: { item: NavItem }) {
       )}
     >
       <Glyph name={item.icon} className="size-5 shrink-0" />
-      <motion.span {...label} className="whitespace-pre text-sm">
+      <m.span {...label} className="whitespace-pre text-sm">
         {item.label}
-      </motion.span>
+      </m.span>
     </Link>
   );
 }

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Link } from "react-router";
 import { cn } from "../components";
 import { useLabelVisibility } from "./labelVisibility";
@@ -11,10 +11,10 @@ export function SidebarLogo() {
       to="/"
       className={cn("relative z-20 flex items-center gap-2 rounded-lg py-1 text-sm font-bold text-text-primary", sidebarFocusRing)}
     >
-      <img src="/logo-z.jpg" alt="ZelvaStack Logo" className="size-8 shrink-0 rounded-md object-cover" />
-      <motion.span {...label} className="whitespace-pre text-text-primary">
+      <img src="/logo-z.jpg" alt="ZelvaStack Logo" decoding="async" className="size-8 shrink-0 rounded-md object-cover" />
+      <m.span {...label} className="whitespace-pre text-text-primary">
         <span className="text-zv-yellow">Z</span>elva<span className="text-zv-yellow">S</span>tack
-      </motion.span>
+      </m.span>
     </Link>
   );
 }

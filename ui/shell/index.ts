@@ -1,2 +1,3 @@
 export { routes } from "./routes";
 export { screens, type ScreenEntry } from "./screens";
+export { AppRoutes } from "./AppRoutes";

@@ -1,2 +1,3 @@
 export { renderScreen } from "./renderScreen";
 export { withFakeTimersAndQuietConsole } from "./quietTimers";
+export { renderWithMotion } from "./renderWithMotion";

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import type { Dispatch } from "react";
 import { Link } from "react-router";
 import { Badge, Button, ButtonLink, CategoryBadge, Glyph, TableCell, TableRow } from "../../components";
@@ -6,7 +6,7 @@ import { paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
 
-const FadingRow = motion.create(TableRow);
+const FadingRow = m.create(TableRow);
 
 // A loss reads "-$150.00 profit", not "+-$150.00 profit".
 function profitText(sale: Sale): string {

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Link } from "react-router";
 import { Card, CardContent, CardHeader, CardTitle, CategoryBadge, Glyph, StatusBadge } from "../../../components";
 import { paths } from "../../../lib";
@@ -17,7 +17,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
       <CardContent>
         <ul className="space-y-4">
           {pallets.map((pallet) => (
-            <motion.li
+            <m.li
               key={pallet.id}
               data-pallet={pallet.id}
               className="flex items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors hover:bg-border/50"
@@ -48,7 +48,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
                 </div>
                 <StatusBadge status={pallet.status} />
               </div>
-            </motion.li>
+            </m.li>
           ))}
         </ul>
       </CardContent>

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Glyph } from "../../../components";
 import { SpotlightCard } from "../../../effects";
 import { statusDisplay, tint, type StatusCount } from "../../../model";
@@ -14,7 +14,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
         {rows.map(({ status, count }) => {
           const { glyph, color, label } = statusDisplay[status];
           return (
-            <motion.li
+            <m.li
               key={status}
               data-status={status}
               className="flex items-center justify-between"
@@ -28,7 +28,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
                 <span className="text-text-primary">{label}</span>
               </div>
               <span className="font-medium text-text-primary">{count}</span>
-            </motion.li>
+            </m.li>
           );
         })}
       </ul>

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Card, CardContent } from "../../../components";
 import { categoryColor, type CategoryShare } from "../../../model";
 import { stagger } from "../../../theme";
@@ -11,7 +11,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
       <CardContent>
         <ul className="space-y-4">
           {shares.map(({ category, count, percentage }, i) => (
-            <motion.li
+            <m.li
               key={category}
               data-share={category}
               initial={{ opacity: 0, x: -20 }}
@@ -25,7 +25,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
                 </span>
               </div>
               <div className="h-2 overflow-hidden rounded-full bg-bg-tertiary">
-                <motion.div
+                <m.div
                   data-fill=""
                   className="h-full rounded-full"
                   style={{ backgroundColor: categoryColor(category) }}
@@ -34,7 +34,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
                   transition={stagger(i, 0.2)}
                 />
               </div>
-            </motion.li>
+            </m.li>
           ))}
         </ul>
       </CardContent>

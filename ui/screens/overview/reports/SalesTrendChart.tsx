@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Card, CardContent } from "../../../components";
 import { formatCurrency, type MonthlySales } from "../../../model";
 import { stagger } from "../../../theme";
@@ -13,7 +13,7 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
       <CardContent>
         <div className="flex h-64 items-end gap-2">
           {series.map(({ month, sales }, i) => (
-            <motion.div
+            <m.div
               key={month}
               data-month={month}
               className="flex flex-1 flex-col"
@@ -36,7 +36,7 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
                 </span>
               </div>
               <span className="mt-2 text-center text-xs text-text-muted">{month}</span>
-            </motion.div>
+            </m.div>
           ))}
         </div>
       </CardContent>

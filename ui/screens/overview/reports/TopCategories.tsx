@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Card, CardContent } from "../../../components";
 import { categoryColor, formatCurrency, tint, type CategorySales } from "../../../model";
 import { stagger } from "../../../theme";
@@ -12,7 +12,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
         {/* Four across only where each tile holds its revenue. */}
         <ul className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[760px]/content:grid-cols-4">
           {rows.map(({ category, sales, revenue }, i) => (
-            <motion.li
+            <m.li
               key={category}
               data-top={category}
               className="rounded-lg border border-border bg-bg-tertiary p-4"
@@ -38,7 +38,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
                 <p className="text-2xl font-bold text-zv-yellow">{formatCurrency(revenue)}</p>
                 <p className="text-xs text-text-muted">Total Revenue</p>
               </div>
-            </motion.li>
+            </m.li>
           ))}
         </ul>
       </CardContent>

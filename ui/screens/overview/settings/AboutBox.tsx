@@ -2,7 +2,7 @@ export function AboutBox() {
   return (
     <div>
       <div className="flex items-center gap-4">
-        <img src="/logo-z.jpg" alt="ZelvaStack Logo" className="size-16 rounded-lg" />
+        <img src="/logo-z.jpg" alt="ZelvaStack Logo" decoding="async" className="size-16 rounded-lg" />
         <div>
           <p className="text-lg font-bold text-text-primary">
             <span className="text-zv-yellow">Z</span>elva<span className="text-zv-yellow">S</span>tack

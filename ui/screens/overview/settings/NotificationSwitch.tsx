@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { useId } from "react";
 import { cn } from "../../../components";
 
@@ -27,7 +27,7 @@ export function NotificationSwitch({ on, onToggle }: { on: boolean; onToggle: ()
           on ? "bg-zv-yellow" : "bg-bg-tertiary",
         )}
       >
-        <motion.span
+        <m.span
           data-knob=""
           className="absolute top-1 left-1 size-4 rounded-full bg-white"
           initial={false}

@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import type { ReactNode } from "react";
 import { CardHeader, CardTitle, Glyph, type GlyphName } from "../../../components";
 import { SpotlightCard } from "../../../effects";
@@ -16,7 +16,7 @@ export type SettingsSectionProps = {
 
 export function SettingsSection({ title, glyph, index, overlay, children }: SettingsSectionProps) {
   return (
-    <motion.div
+    <m.div
       initial={{ opacity: 0, y: 20 }}
       animate={{ opacity: 1, y: 0 }}
       transition={stagger(index)}
@@ -32,6 +32,6 @@ export function SettingsSection({ title, glyph, index, overlay, children }: Sett
         {children}
         {overlay}
       </SpotlightCard>
-    </motion.div>
+    </m.div>
   );
 }

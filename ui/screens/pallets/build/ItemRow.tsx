@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { memo } from "react";
 import { CategoryBadge, Glyph, TableCell } from "../../../components";
 import { formatCurrency, formatDateTime, type PalletItem } from "../../../model";
@@ -29,7 +29,7 @@ type ItemRowProps = {
 // Memoised: a drawn row renders again only when its place on the list or its state changes.
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
   return (
-    <motion.tr
+    <m.tr
       ref={measure}
       data-index={index}
       aria-rowindex={index + 2}
@@ -64,6 +64,6 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
           </button>
         </TableCell>
       )}
-    </motion.tr>
+    </m.tr>
   );
 });

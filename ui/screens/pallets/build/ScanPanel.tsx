@@ -1,4 +1,4 @@
-import { AnimatePresence, motion } from "motion/react";
+import { AnimatePresence, m } from "motion/react";
 import { useEffect, useId, type KeyboardEvent, type RefObject } from "react";
 import { Button, cn, Glyph, SearchField } from "../../../components";
 import { SpotlightCard } from "../../../effects";
@@ -73,17 +73,17 @@ function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType
       </div>
       <AnimatePresence>
         {message !== null && (
-          <motion.div key="message" {...boxMotion} className="mt-4">
+          <m.div key="message" {...boxMotion} className="mt-4">
             <div role="alert" className="flex items-center gap-2 rounded-lg border border-accent-red/30 bg-accent-red/10 p-3">
               <Glyph name="circle-alert" className="size-5 shrink-0 text-accent-red" />
               <span className="text-accent-red">{message}</span>
             </div>
-          </motion.div>
+          </m.div>
         )}
         {found !== null && (
-          <motion.div key="found" {...boxMotion} className="mt-4">
+          <m.div key="found" {...boxMotion} className="mt-4">
             <FoundItemBox item={found} onDismiss={onDismiss} onAdd={onAdd} />
-          </motion.div>
+          </m.div>
         )}
       </AnimatePresence>
     </>

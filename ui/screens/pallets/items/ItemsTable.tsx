@@ -1,4 +1,4 @@
-import { motion } from "motion/react";
+import { m } from "motion/react";
 import { Link } from "react-router";
 import {
   ButtonLink,
@@ -15,7 +15,7 @@ import {
 import { paths } from "../../../lib";
 import { formatCurrency, type PalletItem } from "../../../model";
 
-const FadingRow = motion.create(TableRow);
+const FadingRow = m.create(TableRow);
 
 export function ItemsTable({ items }: { items: PalletItem[] }) {
   return (

@@ -1,4 +1,4 @@
-import { AnimatePresence, LayoutGroup, motion, type Transition } from "motion/react";
+import { AnimatePresence, LayoutGroup, m, type Transition } from "motion/react";
 import type { Dispatch } from "react";
 import { Button, EmptyState } from "../../../components";
 import type { Pallet } from "../../../model";
@@ -38,7 +38,7 @@ export function PalletGrid({
       <LayoutGroup>
         <AnimatePresence>
           {pallets.map((pallet) => (
-            <motion.div
+            <m.div
               key={pallet.id}
               data-pallet-card={pallet.id}
               layout
@@ -48,7 +48,7 @@ export function PalletGrid({
               transition={cardTransition}
             >
               <PalletCard pallet={pallet} menuOpen={openMenu === pallet.id} dispatch={dispatch} />
-            </motion.div>
+            </m.div>
           ))}
         </AnimatePresence>
       </LayoutGroup>
