@@ -4,7 +4,10 @@ export type DialogEntry = { name: string };
 /** The two actions that change a screen's dialog stack. */
 export type DialogAction<D extends DialogEntry> =
   | { type: "dialogOpened"; dialog: D }
-  /** Closes the named dialog, not simply the top one: a click on the backdrop of a dialog already leaving must not close the one beneath. */
+  /**
+   * Closes the named dialog rather than whichever is on top: a second click on the backdrop of a
+   * dialog already leaving must not close the one beneath it.
+   */
   | { type: "dialogClosed"; name: D["name"] };
 
 /**
