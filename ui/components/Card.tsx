@@ -1,6 +1,6 @@
 import { motion, type HTMLMotionProps } from "motion/react";
 import type { ComponentProps } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export type CardProps = HTMLMotionProps<"div"> & {
   /** Lifts the card and lights its border while the pointer is over it. */

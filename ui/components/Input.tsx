@@ -1,6 +1,6 @@
 import { motion, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 import { useFieldLabelId } from "./Field";
 
 export type InputProps = ComponentProps<"input">;

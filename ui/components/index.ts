@@ -1,4 +1,3 @@
-export { cn } from "./cn";
 export { Glyph, glyphs, type GlyphName, type GlyphProps } from "./glyphs";
 export { Button, buttonClasses, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
 export { ButtonLink, type ButtonLinkProps } from "./ButtonLink";

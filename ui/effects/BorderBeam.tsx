@@ -1,5 +1,5 @@
 import type { CSSProperties } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 
 export type BorderBeamProps = {
   /** Side of the travelling spot in px, and the corner radius of its path. */

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 import { BorderBeam } from "./BorderBeam";
 import { SpotlightCard } from "./SpotlightCard";
 

@@ -1,3 +1,4 @@
+export { cn } from "./cn";
 export { paths, routePatterns } from "./paths";
 export { useSampleLoad, SAMPLE_DELAY_MS } from "./useSampleLoad";
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";

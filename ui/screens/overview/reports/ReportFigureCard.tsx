@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
-import { cn, Glyph, type GlyphName } from "../../../components";
+import { Glyph, type GlyphName } from "../../../components";
+import { cn } from "../../../lib";
 import { BorderBeam, SpotlightCard } from "../../../effects";
 
 export type ReportFigureCardProps = {

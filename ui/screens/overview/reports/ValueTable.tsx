@@ -1,6 +1,5 @@
 import {
   Card,
-  cn,
   CardContent,
   Glyph,
   Table,
@@ -11,6 +10,7 @@ import {
   TableHeader,
   TableRow,
 } from "../../../components";
+import { cn } from "../../../lib";
 import { categoryColor, formatCurrency, type ValueReport } from "../../../model";
 import { CardHeading } from "./CardHeading";
 import { marginText, overallMargin, rowMargin, rowProfit } from "./figures";

@@ -1,5 +1,6 @@
 import { useId } from "react";
-import { cn, Glyph } from "../../../components";
+import { Glyph } from "../../../components";
+import { cn } from "../../../lib";
 import { BorderBeam, SpotlightCard } from "../../../effects";
 import { formatCurrency, type Pallet } from "../../../model";
 import { potentialProfit } from "./state";

@@ -1,5 +1,5 @@
 import type { Dispatch } from "react";
-import { cn } from "../../../components";
+import { cn } from "../../../lib";
 import { BorderBeam } from "../../../effects";
 import { palletStatuses, statusDisplay, type PalletStatus } from "../../../model";
 import type { PalletsAction, StatusFilter } from "./state";
