@@ -19,7 +19,7 @@ export function FigureCard({ label, value, valueClassName, beam = false, classNa
     <SpotlightCard className={cn("p-6", className)}>
       <p className="text-sm text-text-secondary">{label}</p>
       <p className={cn("mt-1 text-2xl font-bold text-text-primary", valueClassName)}>{value}</p>
-      {beam && <BorderBeam size={100} duration={8} colorFrom="#F1C40F" colorTo="#4396FD" />}
+      {beam && <BorderBeam size={100} duration={8} />}
     </SpotlightCard>
   );
 }

@@ -25,7 +25,7 @@ export function StatCard({ title, value, subtitle, glyph, active = false }: Stat
           <Glyph name={glyph} className="size-5 text-zv-yellow" />
         </div>
       </div>
-      {active && <BorderBeam size={120} duration={8} colorFrom="#F1C40F" colorTo="#4396FD" />}
+      {active && <BorderBeam size={120} duration={8} />}
     </SpotlightCard>
   );
 }

@@ -44,7 +44,7 @@ export function ReportFigureCard({
           {trend}
         </p>
       )}
-      {beam && <BorderBeam size={100} duration={8} colorFrom="#F1C40F" colorTo="#4396FD" />}
+      {beam && <BorderBeam size={100} duration={8} />}
     </SpotlightCard>
   );
 }
