@@ -24,6 +24,7 @@ export {
 } from "./Table";
 export { AnimatedTabs, type AnimatedTabsProps, type TabItem } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
+export { FigureCard, type FigureCardProps } from "./FigureCard";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
