@@ -1,5 +1,5 @@
 import { motion, type HTMLMotionProps } from "motion/react";
-import type { ComponentProps } from "react";
+import type { ComponentProps, HTMLAttributes } from "react";
 import { cn } from "../lib";
 
 export type CardProps = HTMLMotionProps<"div"> & {
@@ -29,8 +29,13 @@ export function CardHeader({ className, ...props }: ComponentProps<"div">) {
 }
 CardHeader.displayName = "CardHeader";
 
-export function CardTitle({ className, ...props }: ComponentProps<"h3">) {
-  return <h3 data-slot="card-title" className={cn("text-lg font-semibold text-text-primary", className)} {...props} />;
+export type CardTitleProps = HTMLAttributes<HTMLElement> & {
+  /** The element drawn: a plain block unless the caller gives the heading its level. */
+  as?: "div" | "h2" | "h3";
+};
+
+export function CardTitle({ as: Element = "div", className, ...props }: CardTitleProps) {
+  return <Element data-slot="card-title" className={cn("text-lg font-semibold text-text-primary", className)} {...props} />;
 }
 CardTitle.displayName = "CardTitle";
 

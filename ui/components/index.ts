@@ -1,7 +1,17 @@
 export { Glyph, glyphs, type GlyphName, type GlyphProps } from "./glyphs";
 export { Button, buttonClasses, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
 export { ButtonLink, type ButtonLinkProps } from "./ButtonLink";
-export { Card, CardHeader, CardTitle, CardDescription, CardContent, CardFooter, type CardProps } from "./Card";
+export {
+  Card,
+  CardHeader,
+  CardTitle,
+  CardDescription,
+  CardContent,
+  CardFooter,
+  type CardProps,
+  type CardTitleProps,
+} from "./Card";
+export { CardHeading, type CardHeadingProps } from "./CardHeading";
 export { Badge, type BadgeProps, type BadgeVariant } from "./Badge";
 export { StatusBadge, type StatusBadgeProps } from "./StatusBadge";
 export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";

@@ -1,6 +1,7 @@
 import {
   Card,
   CardContent,
+  CardHeading,
   Glyph,
   Table,
   TableBody,
@@ -12,7 +13,6 @@ import {
 } from "../../../components";
 import { cn } from "../../../lib";
 import { categoryColor, formatCurrency, type ValueReport } from "../../../model";
-import { CardHeading } from "./CardHeading";
 import { marginText, overallMargin, rowMargin, rowProfit } from "./figures";
 
 const head = "h-auto px-4 py-3";
