@@ -35,6 +35,7 @@ export {
 export { AnimatedTabs, type AnimatedTabsProps, type TabItem } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";
+export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";

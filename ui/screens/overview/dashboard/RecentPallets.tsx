@@ -1,6 +1,6 @@
 import { motion } from "motion/react";
 import { Link } from "react-router";
-import { Card, CardContent, CardHeading, CategoryBadge, Glyph, StatusBadge } from "../../../components";
+import { Card, CardContent, CardHeading, Glyph, PalletMeta, StatusBadge } from "../../../components";
 import { paths } from "../../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../../model";
 
@@ -38,10 +38,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
                   >
                     {pallet.name}
                   </Link>
-                  <div className="mt-1 flex items-center gap-2">
-                    <CategoryBadge category={pallet.category} />
-                    <span className="text-xs text-text-muted">{pallet.itemCount} items</span>
-                  </div>
+                  <PalletMeta category={pallet.category} itemCount={pallet.itemCount} />
                 </div>
               </div>
               <div className="flex items-center gap-4">
