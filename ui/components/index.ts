@@ -36,6 +36,7 @@ export { AnimatedTabs, type AnimatedTabsProps, type TabItem } from "./AnimatedTa
 export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";
 export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
+export { FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
