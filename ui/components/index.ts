@@ -37,6 +37,7 @@ export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";
 export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
 export { FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
+export { UnitCells, UnitHeads, type UnitCellsProps } from "./UnitCells";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";

@@ -1,7 +1,7 @@
 import { motion } from "motion/react";
 import { memo, useState } from "react";
-import { CategoryBadge, Glyph, TableCell } from "../../../components";
-import { formatCurrency, formatDateTime, type PalletItem } from "../../../model";
+import { Glyph, TableCell, UnitCells } from "../../../components";
+import { formatDateTime, type PalletItem } from "../../../model";
 
 const rowMotion = {
   initial: { opacity: 0 },
@@ -42,16 +42,7 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
       // A leaving row can no longer be reached or read.
       inert={leaving}
     >
-      <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{item.zvid}</TableCell>
-      <TableCell className="font-medium">{item.title}</TableCell>
-      <TableCell>
-        <CategoryBadge category={item.category} />
-      </TableCell>
-      <TableCell>{item.grade === "" ? "-" : item.grade}</TableCell>
-      <TableCell className="text-right whitespace-nowrap">{formatCurrency(item.cost)}</TableCell>
-      <TableCell className="text-right whitespace-nowrap text-accent-green">
-        {formatCurrency(item.estimatedValue ?? 0)}
-      </TableCell>
+      <UnitCells unit={item} />
       <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
       {!readOnly && (
         <TableCell>
