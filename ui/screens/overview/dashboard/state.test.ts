@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { DashboardStats } from "../../../model";
+import { samplePallets } from "../../../samples";
 import { sampleStats } from "./sampleStats";
 import {
   headlineFigures,
@@ -78,13 +79,22 @@ describe("loading", () => {
     expect(consoleError).toHaveBeenCalledWith("Failed to fetch dashboard stats:", failure);
   });
 
-  it("takes the first four sample pallets as the recent ones", () => {
-    expect(sampleStats.recentPallets.map((pallet) => pallet.name)).toEqual([
-      "Mixed Electronics #042",
-      "Premium Phones #015",
-      "Gaming Lot #008",
-      "Laptop Bundle #022",
+  it("shows sample figures that agree with one another", () => {
+    const total = (rows: readonly { count: number }[]) => rows.reduce((sum, row) => sum + row.count, 0);
+    const { statusDistribution, categoryDistribution } = sampleStats;
+    expect(total(statusDistribution)).toBe(sampleStats.totalPallets);
+    expect(total(categoryDistribution)).toBe(sampleStats.totalPallets);
+    expect(statusDistribution.map((row) => row.count)).toEqual([
+      sampleStats.buildingPallets,
+      sampleStats.completedPallets,
+      sampleStats.listedPallets,
+      sampleStats.soldPallets,
+      sampleStats.shippedPallets,
     ]);
-    expect(sampleStats.categoryDistribution.map((row) => row.category)).not.toContain("OTHER");
+    expect(categoryDistribution.map((row) => row.category)).not.toContain("OTHER");
+    // Each recent pallet opens a pallet that the Pallets screen has.
+    const known = new Set(samplePallets.map((pallet) => pallet.id));
+    expect(sampleStats.recentPallets.filter((pallet) => !known.has(pallet.id))).toEqual([]);
+    expect(sampleStats.recentPallets).toHaveLength(4);
   });
 });
