@@ -8,6 +8,7 @@ export type PalletMetaProps = {
   itemCount: number;
   /** The count at 14 px, as under the build screen's title. */
   large?: boolean;
+  /** Merged over the line; a table cell keeps it on one line with whitespace-nowrap. */
   className?: string;
 };
 
@@ -16,7 +17,7 @@ export function PalletMeta({ category, itemCount, large = false, className }: Pa
   return (
     <div data-slot="pallet-meta" className={cn("mt-1 flex items-center gap-2", className)}>
       {category !== undefined && <CategoryBadge category={category} />}
-      <span className={cn("whitespace-nowrap text-text-muted", large ? "text-sm" : "text-xs")}>{itemCount} items</span>
+      <span className={cn("text-text-muted", large ? "text-sm" : "text-xs")}>{itemCount} items</span>
     </div>
   );
 }

@@ -71,7 +71,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
         >
           {pallet?.name}
         </Link>
-        <PalletMeta category={pallet?.category} itemCount={pallet?.itemCount ?? 0} />
+        <PalletMeta category={pallet?.category} itemCount={pallet?.itemCount ?? 0} className="whitespace-nowrap" />
       </TableCell>
       <TableCell>
         <div className="flex items-center gap-2">
