@@ -1,6 +1,6 @@
 import { LayoutGroup, m } from "motion/react";
 import { useId, useState } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export type TabItem = { title: string; value: string };
 

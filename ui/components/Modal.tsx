@@ -1,7 +1,7 @@
 import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/react";
 import { useId, useRef, type MouseEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
-import { cn } from "./cn";
+import { cn } from "../lib";
 import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
 

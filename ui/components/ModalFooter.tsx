@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 /** The right-aligned row of buttons that ends every dialog. */
 export function ModalFooter({ className, ...props }: ComponentProps<"div">) {

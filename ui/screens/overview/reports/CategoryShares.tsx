@@ -1,7 +1,6 @@
 import { m } from "motion/react";
-import { Card, CardContent } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { categoryColor, type CategoryShare } from "../../../model";
-import { CardHeading } from "./CardHeading";
 
 export function CategoryShares({ shares }: { shares: readonly CategoryShare[] }) {
   return (

@@ -1,7 +1,6 @@
 import { m } from "motion/react";
-import { Card, CardContent } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { formatCurrency, type MonthlySales } from "../../../model";
-import { CardHeading } from "./CardHeading";
 import { columnHeights } from "./figures";
 
 export function SalesTrendChart({ series }: { series: readonly MonthlySales[] }) {

@@ -1,7 +1,6 @@
 import { m } from "motion/react";
-import { Card, CardContent } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { categoryColor, categoryTint, formatCurrency, type CategorySales } from "../../../model";
-import { CardHeading } from "./CardHeading";
 
 export function TopCategories({ rows }: { rows: CategorySales[] }) {
   return (
