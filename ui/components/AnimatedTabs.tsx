@@ -1,8 +1,8 @@
 import { LayoutGroup, m } from "motion/react";
 import { useId, useState } from "react";
+import { cn } from "../lib";
 import type { TabItem } from "../model";
 import { tabHighlightSpring } from "../theme";
-import { cn } from "./cn";
 
 export type AnimatedTabsProps = {
   tabs: TabItem[];

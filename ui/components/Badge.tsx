@@ -1,6 +1,6 @@
 import type { ComponentProps } from "react";
 import type { BadgeVariant } from "../model";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export type { BadgeVariant };
 

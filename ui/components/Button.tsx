@@ -1,6 +1,6 @@
 import { m, type HTMLMotionProps } from "motion/react";
 import type { ReactNode } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export type ButtonVariant = "primary" | "secondary" | "danger" | "ghost" | "outline";
 export type ButtonSize = "sm" | "md" | "lg";

@@ -2,7 +2,6 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { describe, expect, it } from "vitest";
-import { buttonClasses } from "./Button";
 import { ButtonLink } from "./ButtonLink";
 
 function start() {
@@ -30,8 +29,11 @@ describe("ButtonLink", () => {
     const link = screen.getByRole("link", { name: "New Pallet" });
     expect(screen.queryByRole("button")).toBeNull();
     expect(link.getAttribute("href")).toBe("/pallets/new");
-    expect(link.className).toBe(buttonClasses({ variant: "outline", size: "sm", className: "px-2" }));
-    expect(link.className.split(" ")).not.toContain("px-3");
+    const classes = link.className.split(" ");
+    // The outline look at the small size, its horizontal padding replaced by the caller's.
+    expect(classes).toEqual(expect.arrayContaining(["rounded-lg", "border-zv-yellow", "text-zv-yellow", "py-1.5", "text-xs", "px-2"]));
+    expect(classes).not.toContain("px-3");
+    expect(classes).not.toContain("bg-zv-yellow");
   });
 
   it("navigates on a click and from the keyboard", async () => {

@@ -1,6 +1,6 @@
 import { m, type HTMLMotionProps } from "motion/react";
-import type { ComponentProps } from "react";
-import { cn } from "./cn";
+import type { ComponentProps, HTMLAttributes } from "react";
+import { cn } from "../lib";
 
 export type CardProps = HTMLMotionProps<"div"> & {
   /** Lifts the card and lights its border while the pointer is over it. */
@@ -29,8 +29,13 @@ export function CardHeader({ className, ...props }: ComponentProps<"div">) {
 }
 CardHeader.displayName = "CardHeader";
 
-export function CardTitle({ className, ...props }: ComponentProps<"h3">) {
-  return <h3 data-slot="card-title" className={cn("text-lg font-semibold text-text-primary", className)} {...props} />;
+export type CardTitleProps = HTMLAttributes<HTMLElement> & {
+  /** The element drawn: a plain block unless the caller gives the heading its level. */
+  as?: "div" | "h2" | "h3";
+};
+
+export function CardTitle({ as: Element = "div", className, ...props }: CardTitleProps) {
+  return <Element data-slot="card-title" className={cn("text-lg font-semibold text-text-primary", className)} {...props} />;
 }
 CardTitle.displayName = "CardTitle";
 

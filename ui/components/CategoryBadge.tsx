@@ -1,5 +1,5 @@
 import type { PalletCategory } from "../model";
-import { cn } from "./cn";
+import { cn } from "../lib";
 import { Badge, type BadgeProps } from "./Badge";
 
 export type CategoryBadgeProps = Omit<BadgeProps, "variant" | "children"> & { category: PalletCategory };

@@ -1,5 +1,5 @@
 import type { ComponentProps, ReactNode } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 import { Glyph, type GlyphName } from "./glyphs";
 
 export type EmptyStateProps = Omit<ComponentProps<"div">, "title"> & {

@@ -22,7 +22,7 @@ describe("Field", () => {
       </>,
     );
     expect(screen.getByRole("textbox", { name: "Pallet Name" }).tagName).toBe("INPUT");
-    expect(screen.getByRole("combobox", { name: "Category" })).toBeTruthy();
+    screen.getByRole("combobox", { name: "Category" });
     expect(screen.getByRole("textbox", { name: "Notes" }).tagName).toBe("TEXTAREA");
   });
 
@@ -38,8 +38,8 @@ describe("Field", () => {
         <Input placeholder="loose" />
       </>,
     );
-    expect(screen.getByRole("spinbutton", { name: "Sale Price" })).toBeTruthy();
-    expect(screen.getByRole("textbox", { name: "Tracking Number" })).toBeTruthy();
+    screen.getByRole("spinbutton", { name: "Sale Price" });
+    screen.getByRole("textbox", { name: "Tracking Number" });
     expect(screen.getByPlaceholderText("loose").hasAttribute("aria-labelledby")).toBe(false);
   });
 

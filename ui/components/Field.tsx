@@ -1,5 +1,5 @@
 import { createContext, useContext, useId, type ComponentProps, type ReactNode } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 import { Label } from "./Label";
 
 const FieldLabelContext = createContext<string | undefined>(undefined);

@@ -1,5 +1,5 @@
 import type { ComponentProps, MouseEvent } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export type LabelProps = ComponentProps<"label">;
 

@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 /** What a screen shows while its data loads: a turning ring centred in the content area. */
 export function LoadingSpinner({ className, ...props }: ComponentProps<"div">) {

@@ -71,8 +71,8 @@ describe("Modal closing", () => {
 describe("Modal title bar", () => {
   it("shows the title and a close button when a title is given", () => {
     openModal({ title: "Create Pallet" });
-    expect(screen.getByRole("heading", { name: "Create Pallet" })).toBeTruthy();
-    expect(screen.getByRole("dialog", { name: "Create Pallet" })).toBeTruthy();
+    screen.getByRole("heading", { name: "Create Pallet" });
+    screen.getByRole("dialog", { name: "Create Pallet" });
   });
 
   it("has neither title bar nor close button without a title", () => {

@@ -1,8 +1,8 @@
 import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/react";
 import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
+import { cn } from "../lib";
 import { panelSpring } from "../theme";
-import { cn } from "./cn";
 import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
 

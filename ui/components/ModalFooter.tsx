@@ -1,6 +1,6 @@
 import type { ComponentProps } from "react";
+import { cn } from "../lib";
 import { Button } from "./Button";
-import { cn } from "./cn";
 
 export type ModalFooterProps = ComponentProps<"div"> & {
   /** Given, the row starts with the dialog's ghost "Cancel" button, which calls it. */

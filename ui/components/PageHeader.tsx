@@ -1,5 +1,5 @@
 import type { ComponentProps, ReactNode } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export type PageHeaderProps = Omit<ComponentProps<"div">, "title"> & {
   title: ReactNode;

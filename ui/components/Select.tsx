@@ -1,6 +1,6 @@
 import { useId, type ComponentProps } from "react";
+import { cn } from "../lib";
 import type { SelectOption } from "../model";
-import { cn } from "./cn";
 import { useFieldLabelId } from "./Field";
 import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
 

@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 
 export function Table({ className, ...props }: ComponentProps<"table">) {
   return (

@@ -1,5 +1,5 @@
 import { useId, type ComponentProps } from "react";
-import { cn } from "./cn";
+import { cn } from "../lib";
 import { useFieldLabelId } from "./Field";
 import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
 

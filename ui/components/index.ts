@@ -1,8 +1,17 @@
-export { cn } from "./cn";
 export { Glyph, glyphs, type GlyphName, type GlyphProps } from "./glyphs";
 export { Button, buttonClasses, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
 export { ButtonLink, type ButtonLinkProps } from "./ButtonLink";
-export { Card, CardHeader, CardTitle, CardDescription, CardContent, CardFooter, type CardProps } from "./Card";
+export {
+  Card,
+  CardHeader,
+  CardTitle,
+  CardDescription,
+  CardContent,
+  CardFooter,
+  type CardProps,
+  type CardTitleProps,
+} from "./Card";
+export { CardHeading, type CardHeadingProps } from "./CardHeading";
 export { Badge, type BadgeProps, type BadgeVariant } from "./Badge";
 export { StatusBadge, type StatusBadgeProps } from "./StatusBadge";
 export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";
@@ -26,6 +35,10 @@ export {
 } from "./Table";
 export { AnimatedTabs, type AnimatedTabsProps } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
+export { FigureCard, type FigureCardProps } from "./FigureCard";
+export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
+export { FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
+export { UnitCells, UnitHeads, type UnitCellsProps } from "./UnitCells";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";

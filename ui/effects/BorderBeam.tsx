@@ -1,5 +1,5 @@
 import type { CSSProperties } from "react";
-import { cn } from "../components";
+import { cn, toneColor, type Tone } from "../lib";
 
 export type BorderBeamProps = {
   /** Side of the travelling spot in px, and the corner radius of its path. */
@@ -10,8 +10,10 @@ export type BorderBeamProps = {
   anchor?: number;
   /** Width in px of the band along the edge in which the beam shows. */
   borderWidth?: number;
-  colorFrom?: string;
-  colorTo?: string;
+  /** Colour at the head of the streak. */
+  colorFrom?: Tone;
+  /** Colour at the middle of the streak. */
+  colorTo?: Tone;
   /** Seconds by which the cycle is already advanced at start. */
   delay?: number;
   className?: string;
@@ -27,8 +29,8 @@ export function BorderBeam({
   duration = 15,
   anchor = 90,
   borderWidth = 1.5,
-  colorFrom = "#F1C40F",
-  colorTo = "#4396FD",
+  colorFrom = "yellow",
+  colorTo = "blue",
   delay = 0,
   className,
 }: BorderBeamProps) {
@@ -43,7 +45,7 @@ export function BorderBeam({
     width: size,
     offsetPath: `rect(0 auto auto 0 round ${size}px)`,
     offsetAnchor: `${anchor}% 50%`,
-    background: `linear-gradient(to left, ${colorFrom}, ${colorTo}, transparent)`,
+    background: `linear-gradient(to left, ${toneColor(colorFrom)}, ${toneColor(colorTo)}, transparent)`,
     // The theme's border-beam animation reads its circuit time from --duration.
     "--duration": duration,
     animationDelay: `${-delay}s`,

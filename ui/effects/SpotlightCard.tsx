@@ -1,6 +1,6 @@
 import { m, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 
 export type SpotlightCardProps = ComponentProps<"div">;
 

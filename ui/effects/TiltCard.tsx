@@ -1,5 +1,5 @@
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 import { MouseEnterProvider, type MouseEnterState } from "./mouseEnterContext";
 
 export type TiltCardProps = {

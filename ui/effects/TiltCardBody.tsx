@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 
 /** The card's face; it and its direct children keep their 3-D placement. */
 export function TiltCardBody({ className, ...props }: ComponentProps<"div">) {

@@ -1,5 +1,5 @@
 import type { ComponentProps, ElementType } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 import { useMouseEnter } from "./mouseEnterContext";
 
 type LayerOwnProps<T extends ElementType> = {

@@ -4,4 +4,3 @@ export { TiltCardBody } from "./TiltCardBody";
 export { TiltCardLayer, type TiltCardLayerProps } from "./TiltCardLayer";
 export { useMouseEnter, MouseEnterProvider, type MouseEnterState } from "./mouseEnterContext";
 export { BorderBeam, type BorderBeamProps } from "./BorderBeam";
-export { FigureCard, type FigureCardProps } from "./FigureCard";

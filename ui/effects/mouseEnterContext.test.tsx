@@ -31,15 +31,15 @@ describe("useMouseEnter", () => {
     );
     const card = document.querySelector("[data-slot='tilt-card']")!;
     const layer = screen.getByTestId("layer");
-    expect(screen.getByText("resting")).toBeTruthy();
+    screen.getByText("resting");
     expect(layer.style.transform).toContain("translateZ(0px)");
 
     fireEvent.mouseEnter(card);
-    expect(screen.getByText("hovered")).toBeTruthy();
+    screen.getByText("hovered");
     expect(layer.style.transform).toContain("translateZ(30px)");
 
     fireEvent.mouseLeave(card);
-    expect(screen.getByText("resting")).toBeTruthy();
+    screen.getByText("resting");
     expect(layer.style.transform).toContain("translateZ(0px)");
   });
 });

@@ -36,9 +36,9 @@ describe("useSampleLoad", () => {
         <Screen onDeliver={delivered} />
       </StrictMode>,
     );
-    expect(screen.getByRole("status")).toBeTruthy();
+    screen.getByRole("status");
     act(() => vi.advanceTimersByTime(499));
-    expect(screen.getByRole("status")).toBeTruthy();
+    screen.getByRole("status");
     expect(delivered).not.toHaveBeenCalled();
     act(() => vi.advanceTimersByTime(1));
     expect(screen.queryByRole("status")).toBeNull();

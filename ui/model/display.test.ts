@@ -7,13 +7,17 @@ import { palletCategories } from "./enums";
 describe("category colours", () => {
   // The colours themselves live in the style sheet; the model names the custom properties.
   const styleSheet = readFileSync(join(import.meta.dirname, "../theme/index.css"), "utf8");
-  const defined = (colour: string) => {
+  /** The value the style sheet gives a custom property. */
+  const property = (name: string) => new RegExp(`${name}:\\s*(#[0-9a-f]{6});`).exec(styleSheet)?.[1];
+  /** The style sheet's value of a `var(--…)` colour; undefined for anything else. */
+  const resolve = (colour: string) => {
     const name = /^var\((--[a-z-]+)\)$/.exec(colour)?.[1];
-    return name !== undefined && styleSheet.includes(`${name}:`);
+    return name === undefined ? undefined : property(name);
   };
+  const defined = (colour: string) => resolve(colour) !== undefined;
 
-  it.each(["OTHER", "DRONES", "", "toString", "mixed"])("%j is drawn in the colour of OTHER", (category) => {
-    expect(categoryColor(category)).toBe("var(--color-category-other)");
+  it.each(["OTHER", "DRONES", "", "toString", "mixed"])("%j is drawn in the grey of OTHER", (category) => {
+    expect(resolve(categoryColor(category))).toBe("#71717a");
   });
 
   it("gives every category its own colour, defined in the style sheet", () => {
@@ -22,10 +26,16 @@ describe("category colours", () => {
     expect(colours.filter((colour) => !defined(colour))).toEqual([]);
   });
 
-  it("draws every status in a colour defined in the style sheet", () => {
-    const colours = Object.values(statusDisplay).map((status) => status.color);
-    expect(colours.filter((colour) => !defined(colour))).toEqual([]);
-    expect(Object.values(statusDisplay).every((status) => status.color === `var(--color-${status.colorToken})`)).toBe(true);
+  it.each([
+    ["BUILDING", "#4396fd"],
+    ["COMPLETE", "#02dba8"],
+    ["LISTED", "#a855f7"],
+    ["SOLD", "#f1c40f"],
+    ["SHIPPED", "#22c55e"],
+  ] as const)("draws %s in %s, as its colour and as its theme token", (status, hex) => {
+    const { color, colorToken } = statusDisplay[status];
+    expect(resolve(color)).toBe(hex);
+    expect(property(`--color-${colorToken}`)).toBe(hex);
   });
 
   it("tints a colour at the alpha byte 0x20", () => {

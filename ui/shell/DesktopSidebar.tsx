@@ -1,6 +1,6 @@
 import { m } from "motion/react";
 import { useRef, type FocusEvent, type ReactNode } from "react";
-import { cn } from "../components";
+import { cn } from "../lib";
 import { fade } from "../theme";
 import { useSidebar } from "./SidebarContext";
 

@@ -1,6 +1,7 @@
 import { AnimatePresence, m } from "motion/react";
 import type { ReactNode } from "react";
-import { cn, Glyph } from "../components";
+import { Glyph } from "../components";
+import { cn } from "../lib";
 import { slide } from "../theme";
 import { useSidebar } from "./SidebarContext";
 

@@ -1,6 +1,7 @@
 import { m } from "motion/react";
 import { Link, useLocation } from "react-router";
-import { cn, Glyph } from "../components";
+import { Glyph } from "../components";
+import { cn } from "../lib";
 import { useLabelVisibility } from "./labelVisibility";
 import type { NavItem } from "./navigation";
 import { sidebarFocusRing } from "./sidebarFocusRing";

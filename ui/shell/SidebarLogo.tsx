@@ -1,6 +1,6 @@
 import { m } from "motion/react";
 import { Link } from "react-router";
-import { cn } from "../components";
+import { cn } from "../lib";
 import { useLabelVisibility } from "./labelVisibility";
 import { sidebarFocusRing } from "./sidebarFocusRing";
 

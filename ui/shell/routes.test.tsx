@@ -92,23 +92,23 @@ describe("screen lifetime", () => {
     await go("/pallets/3");
     await go("/pallets/3/edit");
     await go("/pallets/new");
-    expect(screen.getByText("pallets 2")).toBeTruthy();
+    screen.getByText("pallets 2");
     await go("/items");
-    expect(screen.getByText("items 0")).toBeTruthy();
+    screen.getByText("items 0");
     await go("/pallets");
-    expect(screen.getByText("pallets 0")).toBeTruthy();
+    screen.getByText("pallets 0");
   });
 
   it("keeps the Build Pallet screen while its pallet changes", async () => {
     const { go } = start("/build/6");
     act(() => screen.getByText("build 6 0").click());
     await go("/build");
-    expect(screen.getByText("build none 1")).toBeTruthy();
+    screen.getByText("build none 1");
     await go("/build/7");
-    expect(screen.getByText("build 7 1")).toBeTruthy();
+    screen.getByText("build 7 1");
     await go("/pallets");
     await go("/build/7");
-    expect(screen.getByText("build 7 0")).toBeTruthy();
+    screen.getByText("build 7 0");
   });
 
   it("draws nothing at all for an unmatched path", () => {

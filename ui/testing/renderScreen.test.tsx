@@ -9,7 +9,7 @@ describe("renderScreen", () => {
     const { screen } = renderScreen("/");
     const links = screen.getAllByRole("link").map((link) => link.getAttribute("aria-label"));
     expect(links).toEqual(expect.arrayContaining(["Dashboard", "Pallets", "Settings"]));
-    expect(screen.getByRole("main")).toBeTruthy();
+    screen.getByRole("main");
   });
 
   it("runs motion on the fake clock and follows links", async () => {

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, Glyph, type ButtonSize, type ButtonVariant } from "../../components";
+import { Button, ButtonLink, Glyph, type ButtonSize, type ButtonVariant } from "../../components";
 import { GallerySection } from "../GallerySection";
 
 const variants: ButtonVariant[] = ["primary", "secondary", "danger", "ghost", "outline"];
@@ -48,6 +48,20 @@ export function ButtonsPage() {
           <span data-testid="button-clicks" className="text-sm text-text-secondary">
             {clicks}
           </span>
+        </div>
+      </GallerySection>
+      <GallerySection id="button-links" title="ButtonLink">
+        <div className="flex flex-wrap items-center gap-4">
+          <ButtonLink to="/cards" data-testid="button-link-primary">
+            <Glyph name="package" className="size-4" />
+            New Pallet
+          </ButtonLink>
+          <ButtonLink to="/cards" variant="ghost" size="sm" aria-label="View pallet Mixed Electronics #042">
+            <Glyph name="eye" className="size-4" />
+          </ButtonLink>
+          <ButtonLink to="/cards" variant="outline" size="sm">
+            Build
+          </ButtonLink>
         </div>
       </GallerySection>
     </div>

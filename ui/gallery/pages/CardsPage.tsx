@@ -5,8 +5,10 @@ import {
   CardDescription,
   CardFooter,
   CardHeader,
+  CardHeading,
   CardTitle,
   CategoryBadge,
+  FigureCard,
   StatusBadge,
   type BadgeVariant,
 } from "../../components";
@@ -34,6 +36,44 @@ export function CardsPage() {
             <CardTitle>Hover card</CardTitle>
             <CardDescription>Lifts by 2 px and lights its border while hovered.</CardDescription>
           </Card>
+        </div>
+      </GallerySection>
+      <GallerySection id="card-heading" title="CardHeading">
+        <div className="grid grid-cols-2 gap-6">
+          <Card data-testid="card-heading-glyph">
+            <CardHeading glyph="dollar-sign">Sales History</CardHeading>
+            <CardDescription>A level-2 heading led by a yellow glyph.</CardDescription>
+          </Card>
+          <Card data-testid="card-heading-action">
+            <CardHeading level={3} action={<Badge>Action</Badge>}>
+              Items on Pallet (2)
+            </CardHeading>
+            <CardDescription>A level-3 heading with an action at the right end.</CardDescription>
+          </Card>
+        </div>
+      </GallerySection>
+      <GallerySection id="figure-cards" title="FigureCard">
+        <div className="grid grid-cols-4 gap-4">
+          <FigureCard label="Total Items" value={6} beam />
+          <FigureCard label="Profit" value="$5,000.50" tone="green" />
+          <FigureCard label="Pending Payment" value={1} tone="orange" />
+          <FigureCard label="Awaiting Shipment" value={2} tone="blue" />
+        </div>
+        <div className="grid grid-cols-2 gap-4">
+          <FigureCard
+            label="Total Revenue"
+            value="$38,000.00"
+            tone="yellow"
+            subline="12 pallets sold"
+            glyph="dollar-sign"
+            trend="+22% from last period"
+            beam
+          />
+          <FigureCard label="Inventory Value" value="$28,500.00" subline="Cost basis" glyph="package" glyphTone="purple" />
+        </div>
+        <div className="grid grid-cols-2 gap-4">
+          <FigureCard label="Total Pallets" value={47} subline="423 items across all pallets" glyph="package" beam headline />
+          <FigureCard label="Total Sales" value="$38,000.00" subline="22 pallets sold" glyph="dollar-sign" headline />
         </div>
       </GallerySection>
       <GallerySection id="badges" title="Badges">

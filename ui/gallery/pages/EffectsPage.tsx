@@ -40,7 +40,7 @@ export function EffectsPage() {
             <BorderBeam />
           </BeamHost>
           <BeamHost testId="beam-wide" caption="4 px band, 5 s, green to yellow">
-            <BorderBeam size={100} duration={5} borderWidth={4} colorFrom="#02dba8" colorTo="#F1C40F" />
+            <BorderBeam size={100} duration={5} borderWidth={4} colorFrom="green" colorTo="yellow" />
           </BeamHost>
           <BeamHost testId="beam-none" caption="Band of 0 px: nothing drawn">
             <BorderBeam size={100} duration={5} borderWidth={0} />

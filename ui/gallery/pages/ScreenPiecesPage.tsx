@@ -1,5 +1,47 @@
-import { Button, Glyph, PageHeader, SearchField } from "../../components";
+import { useState } from "react";
+import {
+  Button,
+  EmptyState,
+  FilterBar,
+  Glyph,
+  ModalFooter,
+  PageHeader,
+  PalletMeta,
+  SearchField,
+  Table,
+  TableBody,
+  TableHeader,
+  TableRow,
+  UnitCells,
+  UnitHeads,
+} from "../../components";
+import { sampleUnitsOnFirstPallet } from "../../samples";
 import { GallerySection } from "../GallerySection";
+
+const categoryChoices = [
+  { value: "ALL", label: "All Categories" },
+  { value: "PHONES", label: "PHONES" },
+  { value: "LAPTOPS", label: "LAPTOPS" },
+];
+const palletChoices = [
+  { value: "ALL", label: "All Pallets" },
+  { value: "1", label: "Mixed Electronics #042" },
+];
+
+function FilterBarDemo() {
+  const [search, setSearch] = useState("");
+  const [category, setCategory] = useState("ALL");
+  const [pallet, setPallet] = useState("ALL");
+  return (
+    <FilterBar
+      search={{ label: "Search items", placeholder: "Search by ZVID or item name...", value: search, onChange: setSearch }}
+      choices={[
+        { label: "Category", options: categoryChoices, value: category, onChange: setCategory },
+        { label: "Pallet", options: palletChoices, value: pallet, onChange: setPallet, className: "w-56" },
+      ]}
+    />
+  );
+}
 
 export function ScreenPiecesPage() {
   return (
@@ -23,6 +65,55 @@ export function ScreenPiecesPage() {
           <Button variant="secondary">Filter</Button>
         </div>
         <SearchField glyph="scan" placeholder="Scan or enter ZVID..." data-testid="scan-demo" />
+      </GallerySection>
+      <GallerySection id="filter-bar" title="FilterBar">
+        <FilterBarDemo />
+      </GallerySection>
+      <GallerySection id="pallet-meta" title="PalletMeta">
+        <PalletMeta category="PHONES" itemCount={24} />
+        <PalletMeta category="MIXED" itemCount={3} large />
+        <PalletMeta itemCount={0} />
+      </GallerySection>
+      <GallerySection id="unit-cells" title="UnitCells">
+        <Table>
+          <TableHeader>
+            <TableRow>
+              <UnitHeads />
+            </TableRow>
+          </TableHeader>
+          <TableBody>
+            {sampleUnitsOnFirstPallet.map((unit) => (
+              <TableRow key={unit.id}>
+                <UnitCells unit={unit} />
+              </TableRow>
+            ))}
+            <TableRow>
+              <UnitCells
+                unit={{ ...sampleUnitsOnFirstPallet[0], id: "3", grade: "", title: "A title long enough to be cut at 320 px by its cell" }}
+                truncateTitle
+              />
+            </TableRow>
+          </TableBody>
+        </Table>
+      </GallerySection>
+      <GallerySection id="empty-state" title="EmptyState">
+        <div className="grid grid-cols-2 gap-6">
+          <EmptyState glyph="package" title="No items added yet" description="Scan or enter a ZVID to add items" />
+          <EmptyState
+            glyph="dollar-sign"
+            title="No sales recorded yet"
+            action={<Button variant="outline">Record your first sale</Button>}
+          />
+        </div>
+      </GallerySection>
+      <GallerySection id="modal-footer" title="ModalFooter">
+        <div className="max-w-lg rounded-2xl border border-border bg-dark-card p-6">
+          <p className="text-text-secondary">The row of buttons that ends every dialog.</p>
+          <ModalFooter>
+            <Button variant="ghost">Cancel</Button>
+            <Button>Create &amp; Start Building</Button>
+          </ModalFooter>
+        </div>
       </GallerySection>
     </div>
   );

@@ -1,4 +1,4 @@
-import { Card, CardContent, CardHeader, CardTitle, Glyph } from "../../components";
+import { Card, CardContent, CardHeading, Glyph } from "../../components";
 import { formatCurrency, type Customer } from "../../model";
 
 function CustomerTile({ customer }: { customer: Customer }) {
@@ -25,12 +25,7 @@ function CustomerTile({ customer }: { customer: Customer }) {
 export function CustomerTiles({ customers }: { customers: readonly Customer[] }) {
   return (
     <Card>
-      <CardHeader>
-        <CardTitle aria-level={2} className="flex items-center gap-2">
-          <Glyph name="users" className="size-5 text-zv-yellow" />
-          Customers
-        </CardTitle>
-      </CardHeader>
+      <CardHeading glyph="users">Customers</CardHeading>
       <CardContent>
         <ul aria-label="Customers" className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-3">
           {customers.map((customer) => (

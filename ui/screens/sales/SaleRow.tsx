@@ -1,7 +1,7 @@
 import { m } from "motion/react";
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Badge, Button, ButtonLink, CategoryBadge, Glyph, TableCell, TableRow } from "../../components";
+import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
@@ -71,10 +71,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
         >
           {pallet?.name}
         </Link>
-        <div className="mt-1 flex items-center gap-2">
-          {pallet && <CategoryBadge category={pallet.category} />}
-          <span className="text-xs whitespace-nowrap text-text-muted">{pallet?.itemCount ?? 0} items</span>
-        </div>
+        <PalletMeta category={pallet?.category} itemCount={pallet?.itemCount ?? 0} className="whitespace-nowrap" />
       </TableCell>
       <TableCell>
         <div className="flex items-center gap-2">

@@ -3,10 +3,8 @@ import {
   Button,
   Card,
   CardContent,
-  CardHeader,
-  CardTitle,
+  CardHeading,
   EmptyState,
-  Glyph,
   Table,
   TableBody,
   TableHead,
@@ -20,12 +18,7 @@ import type { SalesAction } from "./state";
 export function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
   return (
     <Card>
-      <CardHeader>
-        <CardTitle aria-level={2} className="flex items-center gap-2">
-          <Glyph name="dollar-sign" className="size-5 text-zv-yellow" />
-          Sales History
-        </CardTitle>
-      </CardHeader>
+      <CardHeading glyph="dollar-sign">Sales History</CardHeading>
       <CardContent>
         {sales.length === 0 ? (
           <EmptyState

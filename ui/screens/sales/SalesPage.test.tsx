@@ -7,7 +7,7 @@ describe("Sales flow", () => {
 
   it("records a sale to a customer added on the way, then marks it paid and shipped", async () => {
     const { screen, user, advance } = renderScreen("/sales");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
     const main = within(screen.getByRole("main"));
     expect(screen.getAllByRole("tab").map((tab) => tab.textContent)).toEqual([
@@ -37,9 +37,9 @@ describe("Sales flow", () => {
     await advance(1000);
 
     const row = () => within(screen.getAllByRole("row")[1]);
-    expect(row().getByText("TV Lot #003")).toBeTruthy();
-    expect(row().getByText("Nora Quint")).toBeTruthy();
-    expect(row().getByText("$2,799.05")).toBeTruthy();
+    row().getByText("TV Lot #003");
+    row().getByText("Nora Quint");
+    row().getByText("$2,799.05");
     await user.click(row().getByRole("button", { name: "Mark as Paid" }));
     await user.click(row().getByRole("button", { name: "Mark as Shipped" }));
     const ship = within(screen.getByRole("dialog", { name: "Mark as Shipped" }));
@@ -48,7 +48,7 @@ describe("Sales flow", () => {
     await user.click(ship.getByRole("button", { name: "Mark Shipped" }));
     await advance(1000);
 
-    expect(row().getByText("TRK-7")).toBeTruthy();
+    row().getByText("TRK-7");
     expect(row().queryAllByRole("button")).toEqual([]);
     expect(screen.getAllByRole("tab").map((tab) => tab.textContent)).toEqual([
       "All Sales",

@@ -16,6 +16,7 @@ import {
   visibleSales,
   type SalesAction,
   type SalesState,
+  type SalesTab,
 } from "./state";
 
 const NOW = "2026-02-10T12:00:00.000Z";
@@ -37,12 +38,18 @@ const recordTvLot: SalesAction[] = [
 
 describe("figures and tabs", () => {
   it.each([
-    { after: "loading", actions: [], figures: [8300, 3300, 2, 0, 1, 1] },
-    { after: "recording TV Lot at 7500", actions: recordTvLot, figures: [15800, 6600, 3, 1, 1, 1] },
+    { after: "loading", actions: [], figures: [8300, 3300, 2, 0, 1, 1], tabs: "Pending (0) | Awaiting Shipment (1) | Shipped (1)" },
+    {
+      after: "recording TV Lot at 7500",
+      actions: recordTvLot,
+      figures: [15800, 6600, 3, 1, 1, 1],
+      tabs: "Pending (1) | Awaiting Shipment (1) | Shipped (1)",
+    },
     {
       after: "marking it paid",
       actions: [...recordTvLot, { type: "markedPaid", saleId: "3" }],
       figures: [15800, 6600, 3, 0, 2, 1],
+      tabs: "Pending (0) | Awaiting Shipment (2) | Shipped (1)",
     },
     {
       after: "shipping sale 1",
@@ -53,18 +60,18 @@ describe("figures and tabs", () => {
         { type: "markedShipped", at: NOW },
       ],
       figures: [15800, 6600, 3, 0, 1, 2],
+      tabs: "Pending (0) | Awaiting Shipment (1) | Shipped (2)",
     },
-  ] satisfies { after: string; actions: SalesAction[]; figures: number[] }[])(
+  ] satisfies { after: string; actions: SalesAction[]; figures: number[]; tabs: string }[])(
     "after $after",
-    ({ actions, figures: [revenue, profit, count, pending, awaiting, shipped] }) => {
+    ({ actions, figures: [revenue, profit, count, pending, awaiting, shipped], tabs }) => {
       const state = run(...actions);
       expect(salesFigures(state.sales)).toEqual({ revenue, profit, count, pending, awaiting, shipped });
-      expect(salesTabs(state.sales)).toEqual([
-        { title: "All Sales", value: "all" },
-        { title: `Pending (${pending})`, value: "pending" },
-        { title: `Awaiting Shipment (${awaiting})`, value: "awaiting" },
-        { title: `Shipped (${shipped})`, value: "shipped" },
-      ]);
+      expect(salesTabs(state.sales).map((tab) => tab.value)).toEqual(["all", "pending", "awaiting", "shipped"]);
+      expect(salesTabs(state.sales).map((tab) => tab.title)).toEqual(["All Sales", ...tabs.split(" | ")]);
+      // Each tab's count is the number of rows it shows.
+      const shown = (tab: SalesTab) => visibleSales({ sales: state.sales, search: "", activeTab: tab }).length;
+      expect([shown("pending"), shown("awaiting"), shown("shipped")]).toEqual([pending, awaiting, shipped]);
     },
   );
 

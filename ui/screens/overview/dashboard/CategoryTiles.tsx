@@ -1,13 +1,11 @@
-import { Card, CardContent, CardHeader, CardTitle } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { TiltCard, TiltCardBody, TiltCardLayer } from "../../../effects";
 import type { CategoryCount } from "../../../model";
 
 export function CategoryTiles({ rows }: { rows: CategoryCount[] }) {
   return (
     <Card>
-      <CardHeader>
-        <CardTitle aria-level={2}>Category Distribution</CardTitle>
-      </CardHeader>
+      <CardHeading>Category Distribution</CardHeading>
       <CardContent>
         {/* As many across as leave the longest category, APPLIANCES, room in its tile. */}
         <ul className="grid grid-cols-2 gap-4 md:@min-[560px]/content:grid-cols-4 lg:@min-[1060px]/content:grid-cols-8">

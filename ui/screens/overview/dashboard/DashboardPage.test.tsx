@@ -11,13 +11,13 @@ describe("Dashboard flow", () => {
 
   it("shows the spinner, then the figures, and New Pallet leads to the pallet list", async () => {
     const { screen, advance, user, router } = renderScreen("/");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
     expect(screen.queryByRole("status", { name: "Loading" })).toBeNull();
-    expect(screen.getByRole("heading", { level: 1, name: "Dashboard" })).toBeTruthy();
-    expect(screen.getByText("423 items across all pallets")).toBeTruthy();
-    expect(screen.getByText("$23,500.00 potential profit")).toBeTruthy();
-    expect(screen.getByText("22 pallets sold")).toBeTruthy();
+    screen.getByRole("heading", { level: 1, name: "Dashboard" });
+    screen.getByText("423 items across all pallets");
+    screen.getByText("$23,500.00 potential profit");
+    screen.getByText("22 pallets sold");
     const statusList = screen.getByRole("heading", { name: "Status Overview" }).parentElement!.nextElementSibling as HTMLElement;
     expect(within(statusList).getAllByRole("listitem").map((row) => row.textContent)).toEqual([
       "Building5",
@@ -48,10 +48,10 @@ describe("Dashboard failure", () => {
         />
       </MemoryRouter>,
     );
-    expect(getByRole("status", { name: "Loading" })).toBeTruthy();
+    getByRole("status", { name: "Loading" });
     act(() => vi.advanceTimersByTime(500));
     expect(queryByRole("status")).toBeNull();
-    expect(getByText("Failed to load dashboard data")).toBeTruthy();
+    getByText("Failed to load dashboard data");
     expect(queryByRole("heading", { name: "Dashboard" })).toBeNull();
     expect(consoleError).toHaveBeenCalledWith("Failed to fetch dashboard stats:", failure);
   });

@@ -1,11 +1,10 @@
 import { useReducer } from "react";
-import { ButtonLink, Glyph, LoadingSpinner, PageHeader } from "../../../components";
+import { ButtonLink, FigureCard, Glyph, LoadingSpinner, PageHeader } from "../../../components";
 import { paths, useSampleLoad } from "../../../lib";
 import type { DashboardStats } from "../../../model";
 import { CategoryTiles } from "./CategoryTiles";
 import { RecentPallets } from "./RecentPallets";
 import { sampleStats } from "./sampleStats";
-import { StatCard } from "./StatCard";
 import { headlineFigures, initialDashboardState, obtainFigures, reduceDashboard } from "./state";
 import { StatusOverview } from "./StatusOverview";
 
@@ -38,7 +37,7 @@ export function DashboardPage({ source = sampleSource }: DashboardPageProps) {
       {/* Four across only where each card holds its widest value and its glyph box side by side. */}
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[1100px]/content:grid-cols-4">
         {headlineFigures(figures).map((card) => (
-          <StatCard key={card.title} {...card} />
+          <FigureCard key={card.label} data-stat-card={card.label} headline {...card} />
         ))}
       </div>
       {/* Side by side only where the recent pallets keep their name, figures and badge on a row. */}

@@ -1,19 +1,22 @@
 import { m } from "motion/react";
 import { Link } from "react-router";
-import { Card, CardContent, CardHeader, CardTitle, CategoryBadge, Glyph, StatusBadge } from "../../../components";
+import { Card, CardContent, CardHeading, Glyph, PalletMeta, StatusBadge } from "../../../components";
 import { paths } from "../../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../../model";
 
 export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
   return (
     <Card className="lg:@min-[780px]/content:col-span-2">
-      <CardHeader>
-        <CardTitle aria-level={2}>Recent Pallets</CardTitle>
-        <Link to={paths.pallets} className="flex items-center gap-1 text-sm text-zv-yellow hover:underline">
-          View all
-          <Glyph name="arrow-right" className="size-4" />
-        </Link>
-      </CardHeader>
+      <CardHeading
+        action={
+          <Link to={paths.pallets} className="flex items-center gap-1 text-sm text-zv-yellow hover:underline">
+            View all
+            <Glyph name="arrow-right" className="size-4" />
+          </Link>
+        }
+      >
+        Recent Pallets
+      </CardHeading>
       <CardContent>
         <ul className="space-y-4">
           {pallets.map((pallet) => (
@@ -35,10 +38,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
                   >
                     {pallet.name}
                   </Link>
-                  <div className="mt-1 flex items-center gap-2">
-                    <CategoryBadge category={pallet.category} />
-                    <span className="text-xs text-text-muted">{pallet.itemCount} items</span>
-                  </div>
+                  <PalletMeta category={pallet.category} itemCount={pallet.itemCount} />
                 </div>
               </div>
               <div className="flex items-center gap-4">

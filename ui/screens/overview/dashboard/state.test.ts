@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { DashboardStats } from "../../../model";
+import { samplePallets } from "../../../samples";
 import { sampleStats } from "./sampleStats";
 import {
   headlineFigures,
@@ -15,16 +16,16 @@ const figures = (changes: Partial<DashboardStats>): DashboardStats => ({ ...samp
 describe("headline figures", () => {
   it("reads the sample record as the four cards show it", () => {
     expect(headlineFigures(sampleStats)).toEqual([
-      { title: "Total Pallets", value: 47, subtitle: "423 items across all pallets", glyph: "package", active: true },
-      { title: "Total Cost Value", value: "$28,500.00", subtitle: "Investment in inventory", glyph: "box", active: false },
+      { label: "Total Pallets", value: 47, subline: "423 items across all pallets", glyph: "package", beam: true },
+      { label: "Total Cost Value", value: "$28,500.00", subline: "Investment in inventory", glyph: "box", beam: false },
       {
-        title: "Estimated Value",
+        label: "Estimated Value",
         value: "$52,000.00",
-        subtitle: "$23,500.00 potential profit",
+        subline: "$23,500.00 potential profit",
         glyph: "trending-up",
-        active: false,
+        beam: false,
       },
-      { title: "Total Sales", value: "$38,000.00", subtitle: "22 pallets sold", glyph: "dollar-sign", active: false },
+      { label: "Total Sales", value: "$38,000.00", subline: "22 pallets sold", glyph: "dollar-sign", beam: false },
     ]);
   });
 
@@ -32,9 +33,9 @@ describe("headline figures", () => {
     [{ totalEstimatedValue: 52000, totalCostValue: 28500 }, 23500, "$23,500.00 potential profit"],
     [{ totalEstimatedValue: 1000, totalCostValue: 1150 }, -150, "-$150.00 potential profit"],
     [{ totalEstimatedValue: 0, totalCostValue: 0 }, 0, "$0.00 potential profit"],
-  ])("potential profit of %o is %d", (changes, profit, subtitle) => {
+  ])("potential profit of %o is %d", (changes, profit, subline) => {
     expect(potentialProfit(figures(changes))).toBe(profit);
-    expect(headlineFigures(figures(changes))[2].subtitle).toBe(subtitle);
+    expect(headlineFigures(figures(changes))[2].subline).toBe(subline);
   });
 
   it.each([
@@ -43,7 +44,7 @@ describe("headline figures", () => {
     [4, 0, 4],
   ])("%d sold and %d shipped pallets make %d pallets sold", (soldPallets, shippedPallets, sold) => {
     expect(palletsSold(figures({ soldPallets, shippedPallets }))).toBe(sold);
-    expect(headlineFigures(figures({ soldPallets, shippedPallets }))[3].subtitle).toBe(`${sold} pallets sold`);
+    expect(headlineFigures(figures({ soldPallets, shippedPallets }))[3].subline).toBe(`${sold} pallets sold`);
   });
 });
 
@@ -65,13 +66,22 @@ describe("loading", () => {
     expect(consoleError).toHaveBeenCalledWith("Failed to fetch dashboard stats:", failure);
   });
 
-  it("takes the first four sample pallets as the recent ones", () => {
-    expect(sampleStats.recentPallets.map((pallet) => pallet.name)).toEqual([
-      "Mixed Electronics #042",
-      "Premium Phones #015",
-      "Gaming Lot #008",
-      "Laptop Bundle #022",
+  it("shows sample figures that agree with one another", () => {
+    const total = (rows: readonly { count: number }[]) => rows.reduce((sum, row) => sum + row.count, 0);
+    const { statusDistribution, categoryDistribution } = sampleStats;
+    expect(total(statusDistribution)).toBe(sampleStats.totalPallets);
+    expect(total(categoryDistribution)).toBe(sampleStats.totalPallets);
+    expect(statusDistribution.map((row) => row.count)).toEqual([
+      sampleStats.buildingPallets,
+      sampleStats.completedPallets,
+      sampleStats.listedPallets,
+      sampleStats.soldPallets,
+      sampleStats.shippedPallets,
     ]);
-    expect(sampleStats.categoryDistribution.map((row) => row.category)).not.toContain("OTHER");
+    expect(categoryDistribution.map((row) => row.category)).not.toContain("OTHER");
+    // Each recent pallet opens a pallet that the Pallets screen has.
+    const known = new Set(samplePallets.map((pallet) => pallet.id));
+    expect(sampleStats.recentPallets.filter((pallet) => !known.has(pallet.id))).toEqual([]);
+    expect(sampleStats.recentPallets).toHaveLength(4);
   });
 });

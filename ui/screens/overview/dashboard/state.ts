@@ -40,44 +40,45 @@ export function palletsSold(figures: DashboardStats): number {
   return figures.soldPallets + figures.shippedPallets;
 }
 
-export type StatCardFigure = {
-  title: string;
+export type HeadlineFigure = {
+  label: string;
   value: string | number;
-  subtitle: string;
+  subline: string;
   glyph: GlyphName;
-  active: boolean;
+  /** The running beam, on the first card alone. */
+  beam: boolean;
 };
 
 /** The four headline cards, in order. */
-export function headlineFigures(figures: DashboardStats): StatCardFigure[] {
+export function headlineFigures(figures: DashboardStats): HeadlineFigure[] {
   return [
     {
-      title: "Total Pallets",
+      label: "Total Pallets",
       value: figures.totalPallets,
-      subtitle: `${figures.totalItemsOnPallets} items across all pallets`,
+      subline: `${figures.totalItemsOnPallets} items across all pallets`,
       glyph: "package",
-      active: true,
+      beam: true,
     },
     {
-      title: "Total Cost Value",
+      label: "Total Cost Value",
       value: formatCurrency(figures.totalCostValue),
-      subtitle: "Investment in inventory",
+      subline: "Investment in inventory",
       glyph: "box",
-      active: false,
+      beam: false,
     },
     {
-      title: "Estimated Value",
+      label: "Estimated Value",
       value: formatCurrency(figures.totalEstimatedValue),
-      subtitle: `${formatCurrency(potentialProfit(figures))} potential profit`,
+      subline: `${formatCurrency(potentialProfit(figures))} potential profit`,
       glyph: "trending-up",
-      active: false,
+      beam: false,
     },
     {
-      title: "Total Sales",
+      label: "Total Sales",
       value: formatCurrency(figures.totalSalesValue),
-      subtitle: `${palletsSold(figures)} pallets sold`,
+      subline: `${palletsSold(figures)} pallets sold`,
       glyph: "dollar-sign",
-      active: false,
+      beam: false,
     },
   ];
 }

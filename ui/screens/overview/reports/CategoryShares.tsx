@@ -1,8 +1,7 @@
 import { m } from "motion/react";
-import { Card, CardContent } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { categoryColor, type CategoryShare } from "../../../model";
 import { stagger } from "../../../theme";
-import { CardHeading } from "./CardHeading";
 
 export function CategoryShares({ shares }: { shares: readonly CategoryShare[] }) {
   return (

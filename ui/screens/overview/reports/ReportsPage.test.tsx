@@ -8,7 +8,7 @@ describe("Reports flow", () => {
 
   it("loads the reports; a change of period shows no spinner and changes no figure; Export does nothing", async () => {
     const { screen, advance, user, router } = renderScreen("/reports");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
     const main = screen.getByRole("main");
     const shown = main.textContent;

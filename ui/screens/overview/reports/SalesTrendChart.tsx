@@ -1,8 +1,7 @@
 import { m } from "motion/react";
-import { Card, CardContent } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { formatCurrency, type MonthlySales } from "../../../model";
 import { stagger } from "../../../theme";
-import { CardHeading } from "./CardHeading";
 import { columnHeights } from "./figures";
 
 export function SalesTrendChart({ series }: { series: readonly MonthlySales[] }) {

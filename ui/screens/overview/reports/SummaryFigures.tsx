@@ -1,45 +1,46 @@
+import { FigureCard } from "../../../components";
 import { formatCurrency, type SalesReport, type ValueReport } from "../../../model";
 import { overallMargin } from "./figures";
-import { ReportFigureCard } from "./ReportFigureCard";
 
 export function SummaryFigures({ sales, value }: { sales: SalesReport; value: ValueReport }) {
   return (
     // Four across only where each card holds its amount and its glyph box side by side.
     <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[940px]/content:grid-cols-4">
-      <ReportFigureCard
+      <FigureCard
+        data-figure="Total Revenue"
         label="Total Revenue"
         value={formatCurrency(sales.totalSales)}
-        valueClassName="text-zv-yellow"
+        tone="yellow"
         subline={`${sales.salesCount} pallets sold`}
         glyph="dollar-sign"
-        iconClassName="bg-zv-yellow/10 text-zv-yellow"
         trend="+22% from last period"
         beam
       />
-      <ReportFigureCard
+      <FigureCard
+        data-figure="Average Sale"
         label="Average Sale"
         value={formatCurrency(sales.averageSalePrice)}
-        valueClassName="text-text-primary"
         subline="Per pallet"
         glyph="chart-column"
-        iconClassName="bg-accent-blue/10 text-accent-blue"
+        glyphTone="blue"
         trend="+8% from last period"
       />
-      <ReportFigureCard
+      <FigureCard
+        data-figure="Inventory Value"
         label="Inventory Value"
         value={formatCurrency(value.totalInventoryValue)}
-        valueClassName="text-text-primary"
         subline="Cost basis"
         glyph="package"
-        iconClassName="bg-accent-purple/10 text-accent-purple"
+        glyphTone="purple"
       />
-      <ReportFigureCard
+      <FigureCard
+        data-figure="Potential Profit"
         label="Potential Profit"
         value={formatCurrency(value.potentialProfit)}
-        valueClassName="text-accent-green"
+        tone="green"
         subline={`${overallMargin(value)}% margin`}
         glyph="trending-up"
-        iconClassName="bg-accent-green/10 text-accent-green"
+        glyphTone="green"
       />
     </div>
   );

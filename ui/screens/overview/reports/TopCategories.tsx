@@ -1,8 +1,7 @@
 import { m } from "motion/react";
-import { Card, CardContent } from "../../../components";
+import { Card, CardContent, CardHeading } from "../../../components";
 import { categoryColor, formatCurrency, tint, type CategorySales } from "../../../model";
 import { stagger } from "../../../theme";
-import { CardHeading } from "./CardHeading";
 
 export function TopCategories({ rows }: { rows: CategorySales[] }) {
   return (

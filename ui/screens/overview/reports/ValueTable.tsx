@@ -1,7 +1,7 @@
 import {
   Card,
-  cn,
   CardContent,
+  CardHeading,
   Glyph,
   Table,
   TableBody,
@@ -11,8 +11,8 @@ import {
   TableHeader,
   TableRow,
 } from "../../../components";
+import { cn } from "../../../lib";
 import { categoryColor, formatCurrency, type ValueReport } from "../../../model";
-import { CardHeading } from "./CardHeading";
 import { marginText, overallMargin, rowMargin, rowProfit } from "./figures";
 
 const head = "h-auto px-4 py-3";

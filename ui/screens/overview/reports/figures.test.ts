@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { ValueReport } from "../../../model";
-import { columnHeights, marginText, overallMargin, roundHalfUp, rowMargin, rowProfit } from "./figures";
+import { columnHeights, marginText, overallMargin, rowMargin, rowProfit } from "./figures";
 import { monthlySales, sampleValueReport } from "./samples";
 
 describe("column heights", () => {
@@ -64,20 +64,11 @@ describe("overall margin", () => {
   it.each([
     [28500, 23500, 82],
     [200, 1, 1],
+    [200, 165, 83], // 82.5 % rounds up
+    [200, -5, -2], // -2.5 % rounds up
     [0, 5, 500], // a cost basis of 0 divides by 1
     [0, 0, 0],
   ])("cost basis %d and profit %d give %d", (basis, profit, margin) => {
     expect(overallMargin(report(basis, profit))).toBe(margin);
-  });
-});
-
-describe("rounding", () => {
-  it.each([
-    [81.5, 82],
-    [81.49, 81],
-    [0.49999999999999994, 0],
-    [-2.5, -2],
-  ])("%d rounds to %d", (value, rounded) => {
-    expect(roundHalfUp(value)).toBe(rounded);
   });
 });

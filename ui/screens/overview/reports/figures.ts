@@ -1,11 +1,5 @@
 import type { CategoryValue, MonthlySales, ValueReport } from "../../../model";
 
-/** Nearest whole number, halves rounded up (82.5 gives 83). */
-export function roundHalfUp(value: number): number {
-  // Math.round takes halves towards +∞; floor(x + 0.5) would misround 0.49999999999999994.
-  return Math.round(value);
-}
-
 /** Each month's column height in % of the chart area, relative to the best month; not rounded. */
 export function columnHeights(series: readonly MonthlySales[]): number[] {
   const largest = Math.max(...series.map((month) => month.sales));
@@ -22,13 +16,13 @@ export function rowProfit(row: CategoryValue): number {
  */
 export function rowMargin(row: CategoryValue): number | null {
   if (row.cost === 0) return null;
-  return roundHalfUp((rowProfit(row) * 100) / row.cost);
+  return Math.round((rowProfit(row) * 100) / row.cost);
 }
 
-/** Profit over the whole cost basis in whole per cent; a cost basis of 0 counts as 1. */
+/** Profit over the whole cost basis in whole per cent, halves rounded up; a cost basis of 0 counts as 1. */
 export function overallMargin(report: ValueReport): number {
   const divisor = report.totalInventoryValue === 0 ? 1 : report.totalInventoryValue;
-  return roundHalfUp((report.potentialProfit * 100) / divisor);
+  return Math.round((report.potentialProfit * 100) / divisor);
 }
 
 /** A margin as the table shows it; a row without cost has no margin to show. */

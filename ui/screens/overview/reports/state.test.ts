@@ -5,8 +5,12 @@ import { initialReportsState, isPeriod, reduceReports } from "./state";
 const loaded = { type: "reportsLoaded", sales: sampleSalesReport, value: sampleValueReport } as const;
 
 describe("reports state", () => {
-  it("starts on this month without reports", () => {
-    expect(initialReportsState).toEqual({ period: "month", sales: null, value: null });
+  it("shows this month's view once the reports load", () => {
+    expect(reduceReports(initialReportsState, loaded)).toEqual({
+      period: "month",
+      sales: sampleSalesReport,
+      value: sampleValueReport,
+    });
   });
 
   it("keeps the reports shown when the period changes, and the period when they load again", () => {

@@ -1,6 +1,6 @@
 import { m } from "motion/react";
 import { useId } from "react";
-import { cn } from "../../../components";
+import { cn } from "../../../lib";
 
 export function NotificationSwitch({ on, onToggle }: { on: boolean; onToggle: () => void }) {
   const labelId = useId();

@@ -9,13 +9,13 @@ describe("Settings flow", () => {
 
   it("edits, saves through Saving... and Saved!, and starts from the defaults on the next visit", async () => {
     const { screen, advance, user, navigate } = renderScreen("/settings");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
 
     const slider = screen.getByRole("slider", { name: "Auto-Complete Threshold" }) as HTMLInputElement;
     expect(slider.value).toBe("50");
     fireEvent.change(slider, { target: { value: "75" } });
-    expect(screen.getByText("75 items")).toBeTruthy();
+    screen.getByText("75 items");
 
     const notifications = screen.getByRole("switch", { name: "Enable Notifications" });
     expect(notifications.getAttribute("aria-checked")).toBe("true");
@@ -28,7 +28,7 @@ describe("Settings flow", () => {
     await advance(500);
     expect((screen.getByRole("button", { name: "Saved!" }) as HTMLButtonElement).disabled).toBe(false);
     await advance(2000);
-    expect(screen.getByRole("button", { name: "Save Changes" })).toBeTruthy();
+    screen.getByRole("button", { name: "Save Changes" });
 
     await navigate("/reports");
     await navigate("/settings");

@@ -101,7 +101,7 @@ export function SettingsPage() {
         title="API Configuration"
         glyph="settings"
         index={4}
-        overlay={<BorderBeam size={200} duration={12} colorFrom="#F1C40F" colorTo="#02dba8" />}
+        overlay={<BorderBeam size={200} duration={12} colorTo="green" />}
       >
         <CardContent>
           <ApiBox />

@@ -1,6 +1,6 @@
 import { m } from "motion/react";
 import type { ReactNode } from "react";
-import { CardHeader, CardTitle, Glyph, type GlyphName } from "../../../components";
+import { CardHeading, type GlyphName } from "../../../components";
 import { SpotlightCard } from "../../../effects";
 import { stagger } from "../../../theme";
 
@@ -22,13 +22,7 @@ export function SettingsSection({ title, glyph, index, overlay, children }: Sett
       transition={stagger(index)}
     >
       <SpotlightCard className="p-0">
-        <CardHeader>
-          {/* A section of the page: the level below its title. */}
-          <CardTitle aria-level={2} className="flex items-center gap-2">
-            {glyph !== undefined && <Glyph name={glyph} className="size-5 text-zv-yellow" />}
-            {title}
-          </CardTitle>
-        </CardHeader>
+        <CardHeading glyph={glyph}>{title}</CardHeading>
         {children}
         {overlay}
       </SpotlightCard>

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { cn } from "../../../components";
+import { cn } from "../../../lib";
 import type { AppSettings } from "../../../model";
 
 type Theme = AppSettings["theme"];

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { cn } from "../../../components";
+import { cn } from "../../../lib";
 
 const thumb =
   "[&::-webkit-slider-thumb]:size-4 [&::-webkit-slider-thumb]:appearance-none [&::-webkit-slider-thumb]:rounded-full " +

@@ -10,14 +10,9 @@ const loaded: SettingsState = reduceSettings(initialSettingsState, {
 const run = (state: SettingsState, ...actions: SettingsAction[]) => actions.reduce(reduceSettings, state);
 
 describe("settings", () => {
-  it("load the defaults", () => {
-    expect(loaded.settings).toEqual({
-      theme: "dark",
-      defaultCategory: "MIXED",
-      autoCompleteThreshold: 50,
-      showNotifications: true,
-      currency: "USD",
-    });
+  it("hold the settings loaded, whatever they are", () => {
+    const other = { ...defaultSettings, theme: "light", defaultCategory: "AUDIO", autoCompleteThreshold: 10 } as const;
+    expect(reduceSettings(initialSettingsState, { type: "settingsLoaded", settings: other }).settings).toEqual(other);
   });
 
   it.each<[SettingsAction & { type: "settingChanged" }]>([

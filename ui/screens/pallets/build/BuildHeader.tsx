@@ -1,4 +1,4 @@
-import { Button, ButtonLink, CategoryBadge, Glyph, StatusBadge } from "../../../components";
+import { Button, ButtonLink, Glyph, PalletMeta, StatusBadge } from "../../../components";
 import { paths } from "../../../lib";
 import type { Pallet } from "../../../model";
 
@@ -21,10 +21,7 @@ export function BuildHeader({ pallet, canComplete, onMarkComplete }: BuildHeader
             <h1 className="text-2xl font-bold text-text-primary">{pallet.name}</h1>
             <StatusBadge status={pallet.status} />
           </div>
-          <div className="mt-1 flex items-center gap-2">
-            <CategoryBadge category={pallet.category} />
-            <span className="text-sm text-text-muted">{pallet.itemCount} items</span>
-          </div>
+          <PalletMeta category={pallet.category} itemCount={pallet.itemCount} large />
         </div>
       </div>
       {canComplete && (

@@ -27,7 +27,7 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
   it("loads, then scans a unit on with two Enters and keeps the focus in the field", async () => {
     deliver(null);
     const { screen, user, advance } = renderScreen("/build");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
     const field = screen.getByRole("textbox", { name: "ZVID" });
     expect(document.activeElement).toBe(field);
@@ -35,12 +35,12 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
     await user.type(field, "zv-2026-009999{Enter}");
     expect(screen.getByRole("button", { name: "Searching..." })).toHaveProperty("disabled", true);
     await advance(300);
-    expect(screen.getByText("ZV-2026-009999")).toBeTruthy();
+    screen.getByText("ZV-2026-009999");
     await user.keyboard("{Enter}");
 
     expect(document.activeElement).toBe(field);
     expect(field).toHaveProperty("value", "");
-    expect(screen.getByRole("heading", { name: "Items on Pallet (4)" })).toBeTruthy();
+    screen.getByRole("heading", { name: "Items on Pallet (4)" });
     expect(screen.getAllByRole("row")[1].textContent).toContain("MacBook Air M2 - 256GB");
     const region = screen.getByRole("region", { name: "Pallet Summary" });
     expect(region.textContent).toContain("Potential Profit$700.00");
@@ -62,10 +62,10 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
 
     await navigate("/build");
     expect(document.activeElement).toBe(field);
-    expect(screen.getByRole("heading", { name: "Items on Pallet (2)" })).toBeTruthy();
+    screen.getByRole("heading", { name: "Items on Pallet (2)" });
     await advance(500);
     expect(screen.queryByRole("status", { name: "Loading" })).toBeNull();
-    expect(screen.getByRole("heading", { name: "Items on Pallet (3)" })).toBeTruthy();
+    screen.getByRole("heading", { name: "Items on Pallet (3)" });
     expect(screen.getByRole("textbox", { name: "ZVID" })).toBe(field);
     expect(field).toHaveProperty("value", "kept");
   });
@@ -77,7 +77,7 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
     expect(screen.getByText(/cannot be modified/).textContent).toBe(
       `This pallet is ${status.toLowerCase()} and cannot be modified.`,
     );
-    expect(screen.getByText("This pallet is no longer in building status and cannot accept new items.")).toBeTruthy();
+    screen.getByText("This pallet is no longer in building status and cannot accept new items.");
     expect(screen.queryByRole("textbox", { name: "ZVID" })).toBeNull();
     expect(screen.queryByRole("button", { name: /^Remove / })).toBeNull();
     expect(screen.getAllByRole("columnheader")).toHaveLength(7);
@@ -88,7 +88,7 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
     deliver(null, true);
     const { screen, advance } = renderScreen("/build");
     await advance(500);
-    expect(screen.getByText("Pallet not found")).toBeTruthy();
+    screen.getByText("Pallet not found");
     expect(screen.getByRole("link", { name: "Back to Pallets" }).getAttribute("href")).toBe("/pallets");
   });
 });

@@ -16,7 +16,7 @@ export function FoundItemBox({ item, onDismiss, onAdd }: FoundItemBoxProps) {
   ];
   return (
     <div className="relative overflow-hidden rounded-lg border border-accent-green/30 bg-accent-green/10 p-4">
-      <BorderBeam size={100} duration={5} colorFrom="#02dba8" colorTo="#F1C40F" />
+      <BorderBeam size={100} duration={5} colorFrom="green" colorTo="yellow" />
       <div className="flex items-center justify-between">
         <div>
           <p className="mb-1 text-sm font-medium text-accent-green">Item Found</p>

@@ -1,12 +1,12 @@
 import { m } from "motion/react";
-import { memo } from "react";
-import { CategoryBadge, Glyph, TableCell } from "../../../components";
-import { formatCurrency, formatDateTime, type PalletItem } from "../../../model";
+import { memo, useState } from "react";
+import { Glyph, TableCell, UnitCells } from "../../../components";
+import { formatDateTime, type PalletItem } from "../../../model";
 import { rowFade } from "../../../theme";
 
 const rowMotion = {
-  initial: { opacity: 0, backgroundColor: "rgba(241, 196, 15, 0.1)" },
-  animate: { opacity: 1, backgroundColor: "rgba(241, 196, 15, 0)" },
+  initial: { opacity: 0 },
+  animate: { opacity: 1 },
   leave: { opacity: 0 },
   transition: rowFade,
 } as const;
@@ -28,12 +28,14 @@ type ItemRowProps = {
 
 // Memoised: a drawn row renders again only when its place on the list or its state changes.
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
+  // The tint plays once, from the moment the row is drawn, like the fade.
+  const [tinted] = useState(entering);
   return (
     <m.tr
       ref={measure}
       data-index={index}
       aria-rowindex={index + 2}
-      className="border-b border-border"
+      className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
       initial={entering ? rowMotion.initial : false}
       animate={leaving ? rowMotion.leave : rowMotion.animate}
       transition={rowMotion.transition}
@@ -41,16 +43,7 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
       // A leaving row can no longer be reached or read.
       inert={leaving}
     >
-      <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{item.zvid}</TableCell>
-      <TableCell className="font-medium">{item.title}</TableCell>
-      <TableCell>
-        <CategoryBadge category={item.category} />
-      </TableCell>
-      <TableCell>{item.grade === "" ? "-" : item.grade}</TableCell>
-      <TableCell className="text-right whitespace-nowrap">{formatCurrency(item.cost)}</TableCell>
-      <TableCell className="text-right whitespace-nowrap text-accent-green">
-        {formatCurrency(item.estimatedValue ?? 0)}
-      </TableCell>
+      <UnitCells unit={item} />
       <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
       {!readOnly && (
         <TableCell>

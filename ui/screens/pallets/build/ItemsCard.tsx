@@ -1,5 +1,5 @@
 import { memo } from "react";
-import { Card, CardContent, CardHeader, CardTitle, EmptyState } from "../../../components";
+import { Card, CardContent, CardHeading, EmptyState } from "../../../components";
 import type { PalletItem } from "../../../model";
 import { useLeavingRows } from "./leavingRows";
 import { ItemsTable } from "./ItemsTable";
@@ -15,9 +15,7 @@ export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove 
   const { rows, settle } = useLeavingRows(items);
   return (
     <Card>
-      <CardHeader>
-        <CardTitle>Items on Pallet ({items.length})</CardTitle>
-      </CardHeader>
+      <CardHeading level={3}>Items on Pallet ({items.length})</CardHeading>
       <CardContent>
         {/* The last row removed fades out like any other before the empty state takes its place. */}
         {rows.length === 0 ? (

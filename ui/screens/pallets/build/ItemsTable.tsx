@@ -1,6 +1,6 @@
 import { measureElement, observeElementRect, useVirtualizer } from "@tanstack/react-virtual";
 import { useRef } from "react";
-import { Table, TableBody, TableHead, TableHeader, TableRow } from "../../../components";
+import { Table, TableBody, TableHead, TableHeader, TableRow, UnitHeads } from "../../../components";
 import type { PalletItem } from "../../../model";
 import { ItemRow } from "./ItemRow";
 import { rowKey, type ShownRow } from "./leavingRows";
@@ -52,12 +52,7 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
     <Table aria-rowcount={rows.length + 1}>
       <TableHeader>
         <TableRow aria-rowindex={1}>
-          <TableHead>ZVID</TableHead>
-          <TableHead>Item</TableHead>
-          <TableHead>Category</TableHead>
-          <TableHead>Grade</TableHead>
-          <TableHead className="text-right">Cost</TableHead>
-          <TableHead className="text-right">Est. Value</TableHead>
+          <UnitHeads />
           <TableHead>Added</TableHead>
           {!readOnly && (
             <TableHead>

@@ -1,6 +1,7 @@
 import { AnimatePresence, m } from "motion/react";
 import { useEffect, useId, type KeyboardEvent, type RefObject } from "react";
-import { Button, cn, Glyph, SearchField } from "../../../components";
+import { Button, Glyph, SearchField } from "../../../components";
+import { cn } from "../../../lib";
 import { SpotlightCard } from "../../../effects";
 import type { InventoryItem } from "../../../model";
 import { FoundItemBox } from "./FoundItemBox";

@@ -1,5 +1,6 @@
 import { useId } from "react";
-import { cn, Glyph } from "../../../components";
+import { Glyph } from "../../../components";
+import { cn } from "../../../lib";
 import { BorderBeam, SpotlightCard } from "../../../effects";
 import { formatCurrency, type Pallet } from "../../../model";
 import { potentialProfit } from "./state";
@@ -14,7 +15,7 @@ export function SummaryPanel({ pallet }: { pallet: Pallet }) {
   ];
   return (
     <SpotlightCard className="p-6" aria-labelledby={headingId} role="region">
-      <BorderBeam size={150} duration={10} colorFrom="#F1C40F" colorTo="#4396FD" />
+      <BorderBeam size={150} duration={10} />
       <div className="mb-4 flex items-center gap-2">
         <Glyph name="package" className="size-5 text-zv-yellow" />
         <h2 id={headingId} className="text-lg font-semibold text-white">

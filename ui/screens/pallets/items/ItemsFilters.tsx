@@ -1,5 +1,5 @@
 import type { Dispatch } from "react";
-import { SearchField, Select } from "../../../components";
+import { FilterBar } from "../../../components";
 import { categoryFilterOptions, type CategoryFilter, type SelectOption } from "../../../model";
 import type { ItemsAction, ItemsState } from "./state";
 
@@ -13,33 +13,28 @@ export function ItemsFilters({
   dispatch: Dispatch<ItemsAction>;
 }) {
   return (
-    <div className="flex flex-col gap-4 md:flex-row">
-      <SearchField
-        placeholder="Search by ZVID or item name..."
-        aria-label="Search items"
-        value={state.search}
-        onChange={(event) => dispatch({ type: "searchChanged", search: event.target.value })}
-      />
-      <div className="flex gap-4">
-        <div className="w-40">
-          <Select
-            aria-label="Category"
-            options={categoryFilterOptions}
-            value={state.categoryFilter}
-            onChange={(event) =>
-              dispatch({ type: "categoryFilterChanged", category: event.target.value as CategoryFilter })
-            }
-          />
-        </div>
-        <div className="w-56">
-          <Select
-            aria-label="Pallet"
-            options={[{ value: "ALL", label: "All Pallets" }, ...pallets]}
-            value={state.palletFilter}
-            onChange={(event) => dispatch({ type: "palletFilterChanged", palletId: event.target.value })}
-          />
-        </div>
-      </div>
-    </div>
+    <FilterBar
+      search={{
+        label: "Search items",
+        placeholder: "Search by ZVID or item name...",
+        value: state.search,
+        onChange: (search) => dispatch({ type: "searchChanged", search }),
+      }}
+      choices={[
+        {
+          label: "Category",
+          options: categoryFilterOptions,
+          value: state.categoryFilter,
+          onChange: (category) => dispatch({ type: "categoryFilterChanged", category: category as CategoryFilter }),
+        },
+        {
+          label: "Pallet",
+          options: [{ value: "ALL", label: "All Pallets" }, ...pallets],
+          value: state.palletFilter,
+          onChange: (palletId) => dispatch({ type: "palletFilterChanged", palletId }),
+          className: "w-56",
+        },
+      ]}
+    />
   );
 }

@@ -6,7 +6,7 @@ describe("Items screen", () => {
 
   it("shows the figures of the whole list while the filters narrow the rows", { timeout: 30_000 }, async () => {
     const { screen, user, advance, router } = renderScreen("/items");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
     const figures = () => ["Total Items", "Total Cost", "Est. Value", "Across Pallets"].map(
       (label) => screen.getByText(label, { selector: "p" }).nextElementSibling?.textContent,
@@ -17,10 +17,10 @@ describe("Items screen", () => {
 
     await user.type(screen.getByPlaceholderText("Search by ZVID or item name..."), "samsung");
     expect(zvids()).toEqual(["ZV-2026-001235", "ZV-2026-001400"]);
-    expect(screen.getByRole("heading", { name: "Items (2)" })).toBeTruthy();
+    screen.getByRole("heading", { name: "Items (2)" });
     await user.type(screen.getByPlaceholderText("Search by ZVID or item name..."), "x");
-    expect(screen.getByText("No items found")).toBeTruthy();
-    expect(screen.getByRole("heading", { name: "Items (0)" })).toBeTruthy();
+    screen.getByText("No items found");
+    screen.getByRole("heading", { name: "Items (0)" });
     expect(figures()).toEqual(["6", "$3,150.00", "$4,940.00", "5"]);
 
     await user.clear(screen.getByPlaceholderText("Search by ZVID or item name..."));

@@ -2,10 +2,8 @@ import { useReducer } from "react";
 import {
   Card,
   CardContent,
-  CardHeader,
-  CardTitle,
+  CardHeading,
   EmptyState,
-  Glyph,
   LoadingSpinner,
   PageHeader,
 } from "../../../components";
@@ -29,13 +27,7 @@ export function ItemsPage() {
       <ItemsSummary totals={itemTotals(state.items)} />
       <ItemsFilters state={state} pallets={palletOptions(state.items)} dispatch={dispatch} />
       <Card>
-        <CardHeader>
-          {/* The card's tag is an h3; on this page it is the level under the h1. */}
-          <CardTitle aria-level={2} className="flex items-center gap-2">
-            <Glyph name="box" className="size-5 text-zv-yellow" />
-            Items ({shown.length})
-          </CardTitle>
-        </CardHeader>
+        <CardHeading glyph="box">Items ({shown.length})</CardHeading>
         <CardContent>
           {shown.length === 0 ? <EmptyState glyph="package" title="No items found" /> : <ItemsTable items={shown} />}
         </CardContent>

@@ -1,4 +1,4 @@
-import { FigureCard } from "../../../effects";
+import { FigureCard } from "../../../components";
 import { formatCurrency, type ItemTotals } from "../../../model";
 
 export function ItemsSummary({ totals }: { totals: ItemTotals }) {
@@ -7,8 +7,8 @@ export function ItemsSummary({ totals }: { totals: ItemTotals }) {
     <div className="grid grid-cols-2 gap-4 md:@min-[700px]/content:grid-cols-4">
       <FigureCard label="Total Items" value={totals.totalItems} beam />
       <FigureCard label="Total Cost" value={formatCurrency(totals.totalCost)} />
-      <FigureCard label="Est. Value" value={formatCurrency(totals.totalValue)} valueClassName="text-accent-green" />
-      <FigureCard label="Across Pallets" value={totals.uniquePallets} valueClassName="text-zv-yellow" />
+      <FigureCard label="Est. Value" value={formatCurrency(totals.totalValue)} tone="green" />
+      <FigureCard label="Across Pallets" value={totals.uniquePallets} tone="yellow" />
     </div>
   );
 }

@@ -2,7 +2,6 @@ import { m } from "motion/react";
 import { Link } from "react-router";
 import {
   ButtonLink,
-  CategoryBadge,
   Glyph,
   StatusBadge,
   Table,
@@ -11,9 +10,11 @@ import {
   TableHead,
   TableHeader,
   TableRow,
+  UnitCells,
+  UnitHeads,
 } from "../../../components";
 import { paths } from "../../../lib";
-import { formatCurrency, type PalletItem } from "../../../model";
+import type { PalletItem } from "../../../model";
 
 const FadingRow = m.create(TableRow);
 
@@ -22,12 +23,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
     <Table>
       <TableHeader>
         <TableRow>
-          <TableHead>ZVID</TableHead>
-          <TableHead>Item</TableHead>
-          <TableHead>Category</TableHead>
-          <TableHead>Grade</TableHead>
-          <TableHead className="text-right">Cost</TableHead>
-          <TableHead className="text-right">Est. Value</TableHead>
+          <UnitHeads />
           <TableHead>Pallet</TableHead>
           <TableHead>Status</TableHead>
           <TableHead>
@@ -38,18 +34,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
       <TableBody>
         {items.map((item) => (
           <FadingRow key={item.id} className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }}>
-            <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{item.zvid}</TableCell>
-            <TableCell className="font-medium">
-              <div className="max-w-80 truncate">{item.title}</div>
-            </TableCell>
-            <TableCell>
-              <CategoryBadge category={item.category} />
-            </TableCell>
-            <TableCell>{item.grade || "-"}</TableCell>
-            <TableCell className="text-right whitespace-nowrap">{formatCurrency(item.cost)}</TableCell>
-            <TableCell className="text-right whitespace-nowrap text-accent-green">
-              {formatCurrency(item.estimatedValue ?? 0)}
-            </TableCell>
+            <UnitCells unit={item} truncateTitle />
             <TableCell>
               {item.pallet && (
                 <Link to={paths.pallet(item.palletId)} className="text-sm text-zv-yellow hover:underline">

@@ -1,6 +1,6 @@
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Button, ButtonLink, CategoryBadge, Glyph, StatusBadge } from "../../../components";
+import { Button, ButtonLink, Glyph, PalletMeta, StatusBadge } from "../../../components";
 import { TiltCard, TiltCardBody, TiltCardLayer } from "../../../effects";
 import { paths } from "../../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../../model";
@@ -39,10 +39,7 @@ export function PalletCard({
             <div className="min-w-0 flex-1">
               {/* The menu button reaches 24 px into the card's content, beside the name only. */}
               <h2 className="truncate pr-6 font-semibold text-text-primary">{pallet.name}</h2>
-              <div className="mt-1 flex items-center gap-2">
-                <CategoryBadge category={pallet.category} />
-                <span className="text-xs text-text-muted">{pallet.itemCount} items</span>
-              </div>
+              <PalletMeta category={pallet.category} itemCount={pallet.itemCount} />
             </div>
           </TiltCardLayer>
           <TiltCardLayer translateZ={15} className="mb-4 w-full space-y-2">

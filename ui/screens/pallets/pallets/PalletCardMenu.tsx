@@ -1,8 +1,8 @@
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { cn, Glyph, type GlyphName } from "../../../components";
+import { Glyph, type GlyphName } from "../../../components";
 import { TiltCardLayer } from "../../../effects";
-import { paths } from "../../../lib";
+import { cn, paths } from "../../../lib";
 import type { Pallet } from "../../../model";
 import type { PalletsAction } from "./state";
 

@@ -7,7 +7,7 @@ describe("Pallets screen", () => {
 
   it("filters by a tile, deletes a pallet, keeps its state across its paths and creates one to build", { timeout: 30_000 }, async () => {
     const { screen, user, advance, navigate, router } = renderScreen("/pallets");
-    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
+    screen.getByRole("status", { name: "Loading" });
     await advance(500);
     const cardNames = () => screen.queryAllByRole("heading", { level: 2 }).map((heading) => heading.textContent);
     expect(cardNames()).toHaveLength(5);
@@ -29,7 +29,7 @@ describe("Pallets screen", () => {
     await user.click(within(confirm).getByRole("button", { name: "Delete" }));
     await advance(800);
     expect(cardNames()).not.toContain("Premium Phones #015");
-    expect(screen.getByRole("button", { name: "0 Listed" })).toBeTruthy();
+    screen.getByRole("button", { name: "0 Listed" });
 
     await user.click(screen.getByRole("button", { name: "Actions for TV Lot #003" }));
     await user.type(screen.getByPlaceholderText("Search pallets..."), "lot");

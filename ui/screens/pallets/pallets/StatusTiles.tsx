@@ -1,5 +1,5 @@
 import type { Dispatch } from "react";
-import { cn } from "../../../components";
+import { cn } from "../../../lib";
 import { BorderBeam } from "../../../effects";
 import { palletStatuses, statusDisplay, type PalletStatus } from "../../../model";
 import type { PalletsAction, StatusFilter } from "./state";
@@ -32,7 +32,7 @@ export function StatusTiles({
           >
             <span className="block text-2xl font-bold text-text-primary">{counts[status]}</span>{" "}
             <span className="block text-xs text-text-secondary">{statusDisplay[status].label}</span>
-            {selected && <BorderBeam size={80} duration={6} colorFrom="#F1C40F" colorTo="#4396FD" />}
+            {selected && <BorderBeam size={80} duration={6} />}
           </button>
         );
       })}

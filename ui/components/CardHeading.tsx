@@ -1,0 +1,27 @@
+import type { ReactNode } from "react";
+import { CardHeader, CardTitle } from "./Card";
+import { Glyph, type GlyphName } from "./glyphs";
+
+export type CardHeadingProps = {
+  children: ReactNode;
+  /** A yellow glyph before the title. */
+  glyph?: GlyphName;
+  /** The heading level: a card is a section of the page, the level below its title. */
+  level?: 2 | 3;
+  /** Held at the header's right end, such as a "View all" link. */
+  action?: ReactNode;
+};
+
+/** A card's header with its title as a heading of the page. */
+export function CardHeading({ children, glyph, level = 2, action }: CardHeadingProps) {
+  return (
+    <CardHeader>
+      <CardTitle as={level === 2 ? "h2" : "h3"} className="flex items-center gap-2">
+        {glyph !== undefined && <Glyph name={glyph} className="size-5 text-zv-yellow" />}
+        {children}
+      </CardTitle>
+      {action}
+    </CardHeader>
+  );
+}
+CardHeading.displayName = "CardHeading";
