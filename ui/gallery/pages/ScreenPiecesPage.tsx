@@ -109,8 +109,7 @@ export function ScreenPiecesPage() {
       <GallerySection id="modal-footer" title="ModalFooter">
         <div className="max-w-lg rounded-2xl border border-border bg-dark-card p-6">
           <p className="text-text-secondary">The row of buttons that ends every dialog.</p>
-          <ModalFooter>
-            <Button variant="ghost">Cancel</Button>
+          <ModalFooter onCancel={() => {}}>
             <Button>Create &amp; Start Building</Button>
           </ModalFooter>
         </div>
