@@ -61,6 +61,6 @@ describe("pallets and items in the real window", () => {
       async () => JSON.stringify(await zvids()) === '["ZV-2026-001235","ZV-2026-001400"]',
       { timeout: 20_000, timeoutMsg: "the search did not leave the two Samsung units" },
     );
-    expect(await (await byName(browser, "h3", "Items (2)")).isDisplayed()).toBe(true);
+    expect(await (await byName(browser, "h2", "Items (2)")).isDisplayed()).toBe(true);
   });
 });
