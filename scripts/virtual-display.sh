@@ -16,6 +16,14 @@ begin_session() {
   trap end_session EXIT
 }
 
+# fail MESSAGE: ends a test's check with MESSAGE, labelled with $fail_label when the script sets it,
+# and the app's output so far.
+fail() {
+  echo "FAIL${fail_label:+ ($fail_label)}: $*" >&2
+  [ -s "$log" ] && { echo "--- app output" >&2; cat "$log" >&2; }
+  exit 1
+}
+
 end_session() {
   stop_process "$app_pid"
   stop_wayland_display

@@ -12,12 +12,6 @@ begin_session install
 prefix=$(mktemp -d /tmp/zelvastack-install.XXXXXX)
 zv_scratch+=("$prefix")
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$log" ] && { echo "--- app output" >&2; cat "$log" >&2; }
-  exit 1
-}
-
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # Exactly these files: no development tool, test, benchmark or library headers.

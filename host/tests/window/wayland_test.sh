@@ -14,12 +14,7 @@ source "$here/../../../scripts/virtual-display.sh"
 
 begin_session wayland-test
 
-fail() {
-  echo "FAIL (wayland $check): $*" >&2
-  echo "--- app output" >&2
-  cat "$log" >&2
-  exit 1
-}
+fail_label="wayland $check"
 
 # What GTK and WebKit's web process print when the compositor offers no keyboard and no pointer.
 seatless='Gdk-CRITICAL \*\*: [0-9:.]+: gdk_(seat_get_keyboard|seat_get_pointer|device_get_position_double): assertion .GDK_IS_(SEAT \(seat\)|DEVICE \(device\)). failed$'

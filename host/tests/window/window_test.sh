@@ -11,12 +11,7 @@ source "$here/../../../scripts/virtual-display.sh"
 
 begin_session window-test
 
-fail() {
-  echo "FAIL ($check): $*" >&2
-  echo "--- app output" >&2
-  cat "$log" >&2
-  exit 1
-}
+fail_label="$check"
 
 screen=1920x1080 scale=1
 [ "$check" = scale2 ] && screen=3200x2000 scale=2
