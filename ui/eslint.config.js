@@ -10,16 +10,10 @@ const ignored = ["node_modules", "dist", "dist-gallery", "dist-report", "test-re
 
 // Top-level folders of the interface; across them a file imports the folder's index only.
 const folders = ["model", "theme", "shell", "components", "effects", "lib", "samples", "screens", "testing", "gallery"];
-// One folder per screen; a screen never imports another.
-const screens = [
-  "screens/pallets/pallets",
-  "screens/pallets/build",
-  "screens/pallets/items",
-  "screens/sales",
-  "screens/overview/dashboard",
-  "screens/overview/reports",
-  "screens/overview/settings",
-];
+// One folder per screen, named as its route; a screen never imports another.
+const screens = readdirSync(join(root, "screens"), { withFileTypes: true })
+  .filter((entry) => entry.isDirectory())
+  .map((entry) => `screens/${entry.name}`);
 
 const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 

@@ -1,26 +1,30 @@
-// Every in-app path: route patterns for the shell, href builders for links and navigation.
-export const paths = {
+import { generatePath } from "react-router";
+
+/** One pattern for each in-app path; the route table matches them as they stand. */
+export const routePatterns = {
   dashboard: "/",
   pallets: "/pallets",
-  pallet: (id: string) => `/pallets/${id}`,
-  palletEdit: (id: string) => `/pallets/${id}/edit`,
-  newPallet: "/pallets/new",
-  build: (id?: string) => (id === undefined ? "/build" : `/build/${id}`),
+  pallet: "/pallets/:palletId",
+  palletEdit: "/pallets/:palletId/edit",
+  build: "/build",
+  buildPallet: "/build/:palletId",
   items: "/items",
   sales: "/sales",
   reports: "/reports",
   settings: "/settings",
 } as const;
 
-/** Route patterns, relative to the root route. */
-export const routePatterns = {
-  pallets: "pallets",
-  pallet: "pallets/:palletId",
-  palletEdit: "pallets/:palletId/edit",
-  build: "build",
-  buildPallet: "build/:palletId",
-  items: "items",
-  sales: "sales",
-  reports: "reports",
-  settings: "settings",
+/** The hrefs links and navigation use, built from the patterns. */
+export const paths = {
+  dashboard: routePatterns.dashboard,
+  pallets: routePatterns.pallets,
+  pallet: (palletId: string) => generatePath(routePatterns.pallet, { palletId }),
+  palletEdit: (palletId: string) => generatePath(routePatterns.palletEdit, { palletId }),
+  newPallet: generatePath(routePatterns.pallet, { palletId: "new" }),
+  build: (palletId?: string) =>
+    palletId === undefined ? routePatterns.build : generatePath(routePatterns.buildPallet, { palletId }),
+  items: routePatterns.items,
+  sales: routePatterns.sales,
+  reports: routePatterns.reports,
+  settings: routePatterns.settings,
 } as const;

@@ -1,8 +1,8 @@
 // The seven screens; the shell imports them from here and nowhere else.
-export { DashboardPage } from "./overview/dashboard";
-export { PalletsPage } from "./pallets/pallets";
-export { BuildPalletPage } from "./pallets/build";
-export { ItemsPage } from "./pallets/items";
+export { DashboardPage } from "./dashboard";
+export { PalletsPage } from "./pallets";
+export { BuildPalletPage } from "./build-pallet";
+export { ItemsPage } from "./items";
 export { SalesPage } from "./sales";
-export { ReportsPage } from "./overview/reports";
-export { SettingsPage } from "./overview/settings";
+export { ReportsPage } from "./reports";
+export { SettingsPage } from "./settings";

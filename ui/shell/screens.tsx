@@ -14,7 +14,7 @@ import {
 export interface ScreenEntry {
   /** The screen's own path: its sidebar link, and the prefix of every path titled after it. */
   href: string;
-  /** Route patterns relative to the root route; none for the index route. */
+  /** Route patterns (from lib/paths); none for the index route. */
   patterns: readonly string[];
   /** The sidebar entry. */
   label: string;

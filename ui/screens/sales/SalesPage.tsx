@@ -8,10 +8,10 @@ import { RecordSaleDialog } from "./RecordSaleDialog";
 import { SalesFigures } from "./SalesFigures";
 import { SalesHistory } from "./SalesHistory";
 import { salesSamples } from "./samples";
-import { initialSalesState, reduce, salesFigures, salesTabs, visibleSales, type SalesTab } from "./state";
+import { initialState, reduce, salesFigures, salesTabs, visibleSales, type SalesTab } from "./state";
 
 export function SalesPage() {
-  const [state, dispatch] = useReducer(reduce, initialSalesState);
+  const [state, dispatch] = useReducer(reduce, initialState);
   const { loading } = useSampleLoad(() => dispatch({ type: "loaded", ...salesSamples() }));
 
   if (loading) return <LoadingSpinner />;

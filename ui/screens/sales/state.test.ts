@@ -5,7 +5,7 @@ import {
   canAddCustomer,
   canRecordSale,
   emptySaleForm,
-  initialSalesState,
+  initialState,
   palletOptions,
   parsePrice,
   priceFieldText,
@@ -26,7 +26,7 @@ const ship = (sale: Sale): SalesAction => ({ type: "dialogOpened", dialog: { nam
 const shipSample = (id: string) => ship(salesSamples().sales.find((sale) => sale.id === id)!);
 
 function run(...actions: SalesAction[]): SalesState {
-  return actions.reduce(reduce, reduce(initialSalesState, { type: "loaded", ...salesSamples() }));
+  return actions.reduce(reduce, reduce(initialState, { type: "loaded", ...salesSamples() }));
 }
 
 const recordTvLot: SalesAction[] = [

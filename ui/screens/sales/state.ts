@@ -70,7 +70,7 @@ export const emptySaleForm: SaleForm = {
 
 export const emptyCustomerForm: CustomerForm = { name: "", email: "", phone: "", company: "", notes: "" };
 
-export const initialSalesState: SalesState = {
+export const initialState: SalesState = {
   sales: [],
   customers: [],
   availablePallets: [],

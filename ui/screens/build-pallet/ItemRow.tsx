@@ -1,0 +1,62 @@
+import { m } from "motion/react";
+import { memo, useState } from "react";
+import { Glyph, TableCell, UnitCells } from "../../components";
+import { formatDateTime, type PalletItem } from "../../model";
+import { rowFade } from "../../theme";
+
+const rowMotion = {
+  initial: { opacity: 0 },
+  animate: { opacity: 1 },
+  leave: { opacity: 0 },
+  transition: rowFade,
+} as const;
+
+type ItemRowProps = {
+  item: PalletItem;
+  /** Its place in the list, from 0 (the header is row 1 of the table). */
+  index: number;
+  /** Plays the entrance when drawn; a row drawn because the view scrolled to it does not. */
+  entering: boolean;
+  /** Tells the virtualiser the row's drawn height. */
+  measure: (row: HTMLTableRowElement | null) => void;
+  readOnly: boolean;
+  /** Taken off the list: the row fades out, then `onLeft` drops it. */
+  leaving: boolean;
+  onAskRemove: (item: PalletItem) => void;
+  onLeft: (item: PalletItem) => void;
+};
+
+// Memoised: a drawn row renders again only when its place on the list or its state changes.
+export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
+  // The tint plays once, from the moment the row is drawn, like the fade.
+  const [tinted] = useState(entering);
+  return (
+    <m.tr
+      ref={measure}
+      data-index={index}
+      aria-rowindex={index + 2}
+      className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
+      initial={entering ? rowMotion.initial : false}
+      animate={leaving ? rowMotion.leave : rowMotion.animate}
+      transition={rowMotion.transition}
+      onAnimationComplete={leaving ? () => onLeft(item) : undefined}
+      // A leaving row can no longer be reached or read.
+      inert={leaving}
+    >
+      <UnitCells unit={item} />
+      <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
+      {!readOnly && (
+        <TableCell>
+          <button
+            type="button"
+            aria-label={`Remove ${item.title}`}
+            className="p-1 text-text-muted transition-colors hover:text-accent-red"
+            onClick={() => onAskRemove(item)}
+          >
+            <Glyph name="trash-2" className="size-4" />
+          </button>
+        </TableCell>
+      )}
+    </m.tr>
+  );
+});

@@ -1,0 +1,86 @@
+import { measureElement, observeElementRect, useVirtualizer } from "@tanstack/react-virtual";
+import { useRef } from "react";
+import { Table, TableBody, TableHead, TableHeader, TableRow, UnitHeads } from "../../components";
+import type { PalletItem } from "../../model";
+import { ItemRow } from "./ItemRow";
+import { rowKey, type ShownRow } from "./leavingRows";
+import { useScrollMargin } from "./useScrollMargin";
+
+/** A row's height until it is drawn and measured: a line of text in 16 px padding, and its border. */
+const ROW_HEIGHT = 53;
+
+type ItemsTableProps = {
+  rows: ShownRow[];
+  readOnly: boolean;
+  onAskRemove: (item: PalletItem) => void;
+  onLeft: (item: PalletItem) => void;
+};
+
+/**
+ * Only the rows in and near the view are in the document, so a unit scanned onto a pallet of 5,000
+ * costs the frame it costs on a pallet of 5. One spacer row above and one below stand for the rest;
+ * aria-rowcount and aria-rowindex tell assistive technology where the drawn rows stand.
+ */
+export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTableProps) {
+  const body = useRef<HTMLTableSectionElement>(null);
+  const scrollMargin = useScrollMargin(body);
+  // The interface is not built by the React Compiler; the memoised rows take only the stable measureElement.
+  // eslint-disable-next-line react-hooks/incompatible-library
+  const virtualizer = useVirtualizer({
+    count: rows.length,
+    getScrollElement: () => body.current?.closest("main") ?? null,
+    estimateSize: () => ROW_HEIGHT,
+    getItemKey: (index) => rowKey(rows[index].item),
+    overscan: 10,
+    scrollMargin,
+    // Where there is no layout, a view of no height would draw no row, and rows of no height all of them.
+    observeElementRect: (instance, report) =>
+      observeElementRect(instance, (rect) => report(rect.height > 0 ? rect : { ...rect, height: window.innerHeight })),
+    measureElement: (element, entry, instance) => measureElement(element, entry, instance) || ROW_HEIGHT,
+  });
+  const drawn = virtualizer.getVirtualItems();
+  const above = drawn.length > 0 ? drawn[0].start - scrollMargin : 0;
+  const below = drawn.length > 0 ? virtualizer.getTotalSize() - (drawn[drawn.length - 1].end - scrollMargin) : 0;
+  const columns = readOnly ? 7 : 8;
+  const spacer = (height: number) => (
+    <tr aria-hidden="true">
+      <td colSpan={columns} className="p-0" style={{ height }} />
+    </tr>
+  );
+
+  return (
+    <Table aria-rowcount={rows.length + 1}>
+      <TableHeader>
+        <TableRow aria-rowindex={1}>
+          <UnitHeads />
+          <TableHead>Added</TableHead>
+          {!readOnly && (
+            <TableHead>
+              <span className="sr-only">Remove</span>
+            </TableHead>
+          )}
+        </TableRow>
+      </TableHeader>
+      <TableBody ref={body}>
+        {above > 0 && spacer(above)}
+        {drawn.map(({ index }) => {
+          const { item, leaving, entering } = rows[index];
+          return (
+            <ItemRow
+              key={rowKey(item)}
+              item={item}
+              index={index}
+              entering={entering}
+              measure={virtualizer.measureElement}
+              readOnly={readOnly}
+              leaving={leaving}
+              onAskRemove={onAskRemove}
+              onLeft={onLeft}
+            />
+          );
+        })}
+        {below > 0 && spacer(below)}
+      </TableBody>
+    </Table>
+  );
+}

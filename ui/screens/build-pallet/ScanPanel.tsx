@@ -1,0 +1,92 @@
+import { AnimatePresence, m } from "motion/react";
+import { useEffect, useId, type KeyboardEvent, type RefObject } from "react";
+import { Button, Glyph, SearchField } from "../../components";
+import { cn } from "../../lib";
+import { SpotlightCard } from "../../effects";
+import type { InventoryItem } from "../../model";
+import { FoundItemBox } from "./FoundItemBox";
+
+const boxMotion = { initial: { opacity: 0, y: -10 }, animate: { opacity: 1, y: 0 }, exit: { opacity: 0, y: -10 } };
+
+type ScanPanelProps = {
+  readOnly: boolean;
+  fieldRef: RefObject<HTMLInputElement | null>;
+  text: string;
+  searching: boolean;
+  canSearch: boolean;
+  message: string | null;
+  found: InventoryItem | null;
+  onType: (text: string) => void;
+  onEnter: () => void;
+  onSearch: () => void;
+  onDismiss: () => void;
+  onAdd: () => void;
+  className?: string;
+};
+
+export function ScanPanel({ readOnly, className, ...scan }: ScanPanelProps) {
+  const headingId = useId();
+  return (
+    <SpotlightCard className={cn("p-6", className)} role="region" aria-labelledby={headingId}>
+      <div className="mb-4 flex items-center gap-2">
+        <Glyph name="scan" className="size-5 text-zv-yellow" />
+        <h2 id={headingId} className="text-lg font-semibold text-white">
+          Add Items by ZVID
+        </h2>
+      </div>
+      {readOnly ? (
+        <p className="text-text-secondary">This pallet is no longer in building status and cannot accept new items.</p>
+      ) : (
+        <ScanForm {...scan} />
+      )}
+    </SpotlightCard>
+  );
+}
+
+function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType, onEnter, onSearch, onDismiss, onAdd }: Omit<ScanPanelProps, "readOnly" | "className">) {
+  // The field takes the focus as soon as it is shown.
+  useEffect(() => fieldRef.current?.focus(), [fieldRef]);
+
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key !== "Enter" || event.nativeEvent.isComposing) return;
+    event.preventDefault();
+    onEnter();
+  };
+
+  return (
+    <>
+      <div className="flex gap-3">
+        <SearchField
+          ref={fieldRef}
+          glyph="scan"
+          aria-label="ZVID"
+          placeholder="Scan or enter ZVID (e.g., ZV-2026-001234)"
+          inputClassName="font-mono"
+          autoComplete="off"
+          spellCheck={false}
+          value={text}
+          onChange={(event) => onType(event.target.value)}
+          onKeyDown={onKeyDown}
+        />
+        <Button disabled={!canSearch} onClick={onSearch}>
+          {searching ? "Searching..." : "Search"}
+        </Button>
+      </div>
+      <AnimatePresence>
+        {message !== null && (
+          <m.div key="message" {...boxMotion} className="mt-4">
+            <div role="alert" className="flex items-center gap-2 rounded-lg border border-accent-red/30 bg-accent-red/10 p-3">
+              <Glyph name="circle-alert" className="size-5 shrink-0 text-accent-red" />
+              <span className="text-accent-red">{message}</span>
+            </div>
+          </m.div>
+        )}
+        {found !== null && (
+          <m.div key="found" {...boxMotion} className="mt-4">
+            <FoundItemBox item={found} onDismiss={onDismiss} onAdd={onAdd} />
+          </m.div>
+        )}
+      </AnimatePresence>
+    </>
+  );
+}

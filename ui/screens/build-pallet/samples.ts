@@ -1,0 +1,57 @@
+import type { InventoryItem, Pallet, PalletItem } from "../../model";
+import { sampleUnitsOnFirstPallet } from "../../samples";
+
+// This screen's own samples: the pallet being built, its units, and the record every lookup returns.
+
+const pallet: Pallet = {
+  id: "1",
+  name: "Mixed Electronics #042",
+  category: "MIXED",
+  status: "BUILDING",
+  itemCount: 3,
+  totalCost: 450,
+  estimatedValue: 850,
+  notes: "High-value electronics lot",
+  createdAt: "2026-02-08T10:30:00Z",
+  updatedAt: "2026-02-09T14:20:00Z",
+};
+
+const items: PalletItem[] = [
+  ...sampleUnitsOnFirstPallet,
+  {
+    id: "3",
+    palletId: "1",
+    zvid: "ZV-2026-001240",
+    title: "Apple Watch Series 7",
+    category: "OTHER",
+    grade: "B",
+    cost: 50,
+    estimatedValue: 80,
+    addedAt: "2026-02-08T14:30:00Z",
+  },
+];
+
+const lookupRecord: InventoryItem = {
+  id: "100",
+  zvid: "ZV-2026-001250",
+  title: "MacBook Air M2 - 256GB",
+  category: "LAPTOPS",
+  grade: "A",
+  cost: 650,
+  price: 950,
+  status: "AVAILABLE",
+  addedAt: "2026-02-01T10:00:00Z",
+};
+
+/** Fresh copies, taken each time the screen loads. */
+export function sampleBuildPallet(): Pallet {
+  return structuredClone(pallet);
+}
+
+export function sampleBuildItems(): PalletItem[] {
+  return structuredClone(items);
+}
+
+export function sampleLookupRecord(): InventoryItem {
+  return structuredClone(lookupRecord);
+}

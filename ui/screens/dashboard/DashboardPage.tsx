@@ -1,0 +1,51 @@
+import { useReducer } from "react";
+import { ButtonLink, FigureCard, Glyph, LoadingSpinner, PageHeader } from "../../components";
+import { paths, useSampleLoad } from "../../lib";
+import type { DashboardStats } from "../../model";
+import { CategoryTiles } from "./CategoryTiles";
+import { RecentPallets } from "./RecentPallets";
+import { sampleStats } from "./samples";
+import { headlineFigures, initialState, obtainFigures, reduce } from "./state";
+import { StatusOverview } from "./StatusOverview";
+
+const sampleSource = () => structuredClone(sampleStats);
+
+export type DashboardPageProps = {
+  /** Where the figures come from; the built-in sample unless a test supplies another. */
+  source?: () => DashboardStats;
+};
+
+export function DashboardPage({ source = sampleSource }: DashboardPageProps) {
+  const [{ figures }, dispatch] = useReducer(reduce, initialState);
+  const { loading } = useSampleLoad(() => dispatch(obtainFigures(source)));
+
+  if (loading) return <LoadingSpinner />;
+  if (figures === null) return <p className="py-12 text-center text-text-secondary">Failed to load dashboard data</p>;
+
+  return (
+    <div className="space-y-8">
+      <PageHeader
+        title="Dashboard"
+        description="Overview of your pallet operations"
+        actions={
+          <ButtonLink to={paths.newPallet} variant="primary" size="md">
+            <Glyph name="package" className="mr-2 size-4" />
+            New Pallet
+          </ButtonLink>
+        }
+      />
+      {/* Four across only where each card holds its widest value and its glyph box side by side. */}
+      <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[1100px]/content:grid-cols-4">
+        {headlineFigures(figures).map((card) => (
+          <FigureCard key={card.label} data-stat-card={card.label} headline {...card} />
+        ))}
+      </div>
+      {/* Side by side only where the recent pallets keep their name, figures and badge on a row. */}
+      <div className="grid grid-cols-1 gap-6 lg:@min-[780px]/content:grid-cols-3">
+        <StatusOverview rows={figures.statusDistribution} />
+        <RecentPallets pallets={figures.recentPallets} />
+      </div>
+      <CategoryTiles rows={figures.categoryDistribution} />
+    </div>
+  );
+}

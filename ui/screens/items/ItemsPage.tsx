@@ -1,0 +1,37 @@
+import { useReducer } from "react";
+import {
+  Card,
+  CardContent,
+  CardHeading,
+  EmptyState,
+  LoadingSpinner,
+  PageHeader,
+} from "../../components";
+import { useSampleLoad } from "../../lib";
+import { ItemsFilters } from "./ItemsFilters";
+import { ItemsSummary } from "./ItemsSummary";
+import { ItemsTable } from "./ItemsTable";
+import { sampleItems } from "./samples";
+import { filteredItems, initialState, itemTotals, palletOptions, reduce } from "./state";
+
+export function ItemsPage() {
+  const [state, dispatch] = useReducer(reduce, initialState);
+  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", items: [...structuredClone(sampleItems)] }));
+
+  if (loading) return <LoadingSpinner />;
+
+  const shown = filteredItems(state);
+  return (
+    <div className="space-y-6">
+      <PageHeader title="Items" description="View all items across pallets" />
+      <ItemsSummary totals={itemTotals(state.items)} />
+      <ItemsFilters state={state} pallets={palletOptions(state.items)} dispatch={dispatch} />
+      <Card>
+        <CardHeading glyph="box">Items ({shown.length})</CardHeading>
+        <CardContent>
+          {shown.length === 0 ? <EmptyState glyph="package" title="No items found" /> : <ItemsTable items={shown} />}
+        </CardContent>
+      </Card>
+    </div>
+  );
+}

@@ -1,0 +1,61 @@
+import { m } from "motion/react";
+import { Link } from "react-router";
+import {
+  ButtonLink,
+  Glyph,
+  StatusBadge,
+  Table,
+  TableBody,
+  TableCell,
+  TableHead,
+  TableHeader,
+  TableRow,
+  UnitCells,
+  UnitHeads,
+} from "../../components";
+import { paths } from "../../lib";
+import type { PalletItem } from "../../model";
+
+const FadingRow = m.create(TableRow);
+
+export function ItemsTable({ items }: { items: PalletItem[] }) {
+  return (
+    <Table>
+      <TableHeader>
+        <TableRow>
+          <UnitHeads />
+          <TableHead>Pallet</TableHead>
+          <TableHead>Status</TableHead>
+          <TableHead>
+            <span className="sr-only">Open pallet</span>
+          </TableHead>
+        </TableRow>
+      </TableHeader>
+      <TableBody>
+        {items.map((item) => (
+          <FadingRow key={item.id} className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }}>
+            <UnitCells unit={item} truncateTitle />
+            <TableCell>
+              {item.pallet && (
+                <Link to={paths.pallet(item.palletId)} className="text-sm text-zv-yellow hover:underline">
+                  {item.pallet.name}
+                </Link>
+              )}
+            </TableCell>
+            <TableCell>{item.pallet && <StatusBadge status={item.pallet.status} />}</TableCell>
+            <TableCell>
+              <ButtonLink
+                to={paths.pallet(item.palletId)}
+                variant="ghost"
+                size="sm"
+                aria-label={`View pallet ${item.pallet?.name ?? item.palletId}`}
+              >
+                <Glyph name="eye" className="size-4" />
+              </ButtonLink>
+            </TableCell>
+          </FadingRow>
+        ))}
+      </TableBody>
+    </Table>
+  );
+}

@@ -1,0 +1,58 @@
+import type { Dispatch, FormEvent } from "react";
+import { Button, Field, Input, Modal, ModalFooter, Select } from "../../components";
+import { openDialog } from "../../lib";
+import { categoryOptions, type PalletCategory } from "../../model";
+import { canCreate, type PalletsAction, type PalletsState } from "./state";
+
+export function CreatePalletDialog({
+  state,
+  dispatch,
+  onCreate,
+}: {
+  state: PalletsState;
+  dispatch: Dispatch<PalletsAction>;
+  onCreate: () => void;
+}) {
+  const { form } = state;
+  const submit = (event: FormEvent) => {
+    event.preventDefault();
+    onCreate();
+  };
+  const close = () => dispatch({ type: "dialogClosed", name: "create" });
+  return (
+    <Modal isOpen={openDialog(state.dialogs, "create") !== undefined} onClose={close} title="Create New Pallet">
+      <form onSubmit={submit}>
+        <div className="space-y-4">
+          <Field label="Pallet Name">
+            <Input
+              placeholder="e.g., Mixed Electronics #043"
+              value={form.name}
+              onChange={(event) => dispatch({ type: "formChanged", change: { name: event.target.value } })}
+            />
+          </Field>
+          <Field label="Category">
+            <Select
+              options={categoryOptions}
+              value={form.category}
+              onChange={(event) =>
+                dispatch({ type: "formChanged", change: { category: event.target.value as PalletCategory } })
+              }
+            />
+          </Field>
+          <Field label="Notes (optional)">
+            <Input
+              placeholder="Any special notes about this pallet"
+              value={form.notes}
+              onChange={(event) => dispatch({ type: "formChanged", change: { notes: event.target.value } })}
+            />
+          </Field>
+        </div>
+        <ModalFooter onCancel={close}>
+          <Button type="submit" disabled={!canCreate(state)}>
+            Create &amp; Start Building
+          </Button>
+        </ModalFooter>
+      </form>
+    </Modal>
+  );
+}

@@ -1,0 +1,60 @@
+import { useReducer } from "react";
+import { Button, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
+import { useSampleLoad } from "../../lib";
+import { CategoryShares } from "./CategoryShares";
+import { SalesTrendChart } from "./SalesTrendChart";
+import { categoryShares, monthlySales, sampleSalesReport, sampleValueReport } from "./samples";
+import { initialState, isPeriod, periods, reduce } from "./state";
+import { SummaryFigures } from "./SummaryFigures";
+import { TopCategories } from "./TopCategories";
+import { ValueTable } from "./ValueTable";
+
+const periodOptions = periods.map(({ value, label }) => ({ value, label }));
+
+export function ReportsPage() {
+  const [{ period, sales, value }, dispatch] = useReducer(reduce, initialState);
+  const { loading, reload } = useSampleLoad(() =>
+    dispatch({ type: "loaded", sales: structuredClone(sampleSalesReport), value: structuredClone(sampleValueReport) }),
+  );
+
+  // The reports do not depend on the period yet: each change loads the same reports again.
+  const choosePeriod = (chosen: string) => {
+    if (!isPeriod(chosen)) return;
+    dispatch({ type: "periodChosen", period: chosen });
+    reload();
+  };
+
+  if (loading || sales === null || value === null) return <LoadingSpinner />;
+
+  return (
+    <div className="space-y-6">
+      <PageHeader
+        title="Reports"
+        description="Value analysis and sales reports"
+        actions={
+          <div className="flex items-center gap-4">
+            <div className="w-40">
+              <Select
+                aria-label="Period"
+                options={periodOptions}
+                value={period}
+                onChange={(event) => choosePeriod(event.target.value)}
+              />
+            </div>
+            <Button variant="secondary">
+              <Glyph name="download" className="mr-2 size-4" />
+              Export
+            </Button>
+          </div>
+        }
+      />
+      <SummaryFigures sales={sales} value={value} />
+      <div className="grid grid-cols-1 gap-6 lg:grid-cols-2">
+        <SalesTrendChart series={monthlySales} />
+        <CategoryShares shares={categoryShares} />
+      </div>
+      <ValueTable report={value} />
+      <TopCategories rows={sales.topCategories} />
+    </div>
+  );
+}

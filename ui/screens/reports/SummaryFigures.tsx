@@ -1,0 +1,47 @@
+import { FigureCard } from "../../components";
+import { formatCurrency, type SalesReport, type ValueReport } from "../../model";
+import { overallMargin } from "./state";
+
+export function SummaryFigures({ sales, value }: { sales: SalesReport; value: ValueReport }) {
+  return (
+    // Four across only where each card holds its amount and its glyph box side by side.
+    <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[940px]/content:grid-cols-4">
+      <FigureCard
+        data-figure="Total Revenue"
+        label="Total Revenue"
+        value={formatCurrency(sales.totalSales)}
+        tone="yellow"
+        subline={`${sales.salesCount} pallets sold`}
+        glyph="dollar-sign"
+        trend="+22% from last period"
+        beam
+      />
+      <FigureCard
+        data-figure="Average Sale"
+        label="Average Sale"
+        value={formatCurrency(sales.averageSalePrice)}
+        subline="Per pallet"
+        glyph="chart-column"
+        glyphTone="blue"
+        trend="+8% from last period"
+      />
+      <FigureCard
+        data-figure="Inventory Value"
+        label="Inventory Value"
+        value={formatCurrency(value.totalInventoryValue)}
+        subline="Cost basis"
+        glyph="package"
+        glyphTone="purple"
+      />
+      <FigureCard
+        data-figure="Potential Profit"
+        label="Potential Profit"
+        value={formatCurrency(value.potentialProfit)}
+        tone="green"
+        subline={`${overallMargin(value)}% margin`}
+        glyph="trending-up"
+        glyphTone="green"
+      />
+    </div>
+  );
+}

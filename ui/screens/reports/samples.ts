@@ -1,0 +1,47 @@
+import type { CategoryShare, MonthlySales, SalesReport, ValueReport } from "../../model";
+
+export const sampleSalesReport: SalesReport = {
+  period: "February 2026",
+  totalSales: 38000,
+  salesCount: 12,
+  averageSalePrice: 3167,
+  topCategories: [
+    { category: "LAPTOPS", sales: 5, revenue: 18000 },
+    { category: "PHONES", sales: 4, revenue: 12000 },
+    { category: "GAMING", sales: 2, revenue: 5600 },
+    { category: "TVS", sales: 1, revenue: 2400 },
+  ],
+};
+
+export const sampleValueReport: ValueReport = {
+  totalInventoryValue: 28500,
+  totalEstimatedValue: 52000,
+  potentialProfit: 23500,
+  valueByCategory: [
+    { category: "MIXED", cost: 8500, estimated: 15000 },
+    { category: "PHONES", cost: 6200, estimated: 12500 },
+    { category: "LAPTOPS", cost: 7800, estimated: 14000 },
+    { category: "GAMING", cost: 3500, estimated: 6500 },
+    { category: "TVS", cost: 2500, estimated: 4000 },
+  ],
+};
+
+/** The six-month sales trend. */
+export const monthlySales: readonly MonthlySales[] = [
+  { month: "Sep", sales: 22000 },
+  { month: "Oct", sales: 28000 },
+  { month: "Nov", sales: 35000 },
+  { month: "Dec", sales: 42000 },
+  { month: "Jan", sales: 31000 },
+  { month: "Feb", sales: 38000 },
+];
+
+/** Pallets per category, with their shares as stored. */
+export const categoryShares: readonly CategoryShare[] = [
+  { category: "MIXED", count: 15, percentage: 32 },
+  { category: "PHONES", count: 10, percentage: 21 },
+  { category: "LAPTOPS", count: 8, percentage: 17 },
+  { category: "GAMING", count: 6, percentage: 13 },
+  { category: "TVS", count: 4, percentage: 9 },
+  { category: "OTHER", count: 4, percentage: 8 },
+];

@@ -1,0 +1,118 @@
+import { useReducer } from "react";
+import { Button, CardContent, Field, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
+import { BorderBeam } from "../../effects";
+import { useSampleLoad, useScreenTimer } from "../../lib";
+import { categoryOptions, palletCategories, type AppSettings, type PalletCategory } from "../../model";
+import { AboutBox } from "./AboutBox";
+import { ApiBox } from "./ApiBox";
+import { defaultSettings } from "./samples";
+import { NotificationSwitch } from "./NotificationSwitch";
+import { pressSave } from "./saveSequence";
+import { SettingsSection } from "./SettingsSection";
+import { initialState, reduce, saveLabel } from "./state";
+import { ThemeChoice } from "./ThemeChoice";
+import { ThresholdSlider } from "./ThresholdSlider";
+
+const currencyOptions: { value: AppSettings["currency"]; label: string }[] = [
+  { value: "USD", label: "USD ($)" },
+  { value: "EUR", label: "EUR (€)" },
+  { value: "GBP", label: "GBP (£)" },
+  { value: "CAD", label: "CAD (C$)" },
+];
+
+const isCategory = (value: string): value is PalletCategory => (palletCategories as readonly string[]).includes(value);
+const isCurrency = (value: string): value is AppSettings["currency"] =>
+  currencyOptions.some((option) => option.value === value);
+
+export function SettingsPage() {
+  const [state, dispatch] = useReducer(reduce, initialState);
+  const after = useScreenTimer();
+  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", settings: structuredClone(defaultSettings) }));
+  const { settings } = state;
+
+  if (loading || settings === null) return <LoadingSpinner />;
+
+  const label = saveLabel(state);
+  return (
+    <div className="max-w-4xl space-y-6">
+      <PageHeader
+        title="Settings"
+        description="Manage your preferences and configuration"
+        actions={
+          <Button variant="primary" disabled={state.saving} onClick={() => pressSave(state, after, dispatch)}>
+            {label === "Saved!" && <Glyph name="check" className="mr-2 size-4" />}
+            {label === "Save Changes" && <Glyph name="save" className="mr-2 size-4" />}
+            {label}
+          </Button>
+        }
+      />
+
+      <SettingsSection title="Appearance" glyph="palette" index={0}>
+        <CardContent>
+          <ThemeChoice theme={settings.theme} onChoose={(value) => dispatch({ type: "settingChanged", field: "theme", value })} />
+        </CardContent>
+      </SettingsSection>
+
+      <SettingsSection title="Pallet Defaults" glyph="package" index={1}>
+        <CardContent className="space-y-6">
+          <Select
+            label="Default Category"
+            options={categoryOptions}
+            value={settings.defaultCategory}
+            onChange={(event) => {
+              const value = event.target.value;
+              if (isCategory(value)) dispatch({ type: "settingChanged", field: "defaultCategory", value });
+            }}
+          />
+          <ThresholdSlider
+            value={settings.autoCompleteThreshold}
+            onChange={(value) => dispatch({ type: "settingChanged", field: "autoCompleteThreshold", value })}
+          />
+        </CardContent>
+      </SettingsSection>
+
+      <SettingsSection title="Notifications" glyph="bell" index={2}>
+        <CardContent>
+          <NotificationSwitch
+            on={settings.showNotifications}
+            onToggle={() =>
+              dispatch({ type: "settingChanged", field: "showNotifications", value: !settings.showNotifications })
+            }
+          />
+        </CardContent>
+      </SettingsSection>
+
+      <SettingsSection title="Regional Settings" glyph="settings" index={3}>
+        <CardContent>
+          <Field label="Currency">
+            <Select
+              options={currencyOptions}
+              value={settings.currency}
+              onChange={(event) => {
+                const value = event.target.value;
+                if (isCurrency(value)) dispatch({ type: "settingChanged", field: "currency", value });
+              }}
+            />
+          </Field>
+        </CardContent>
+      </SettingsSection>
+
+      <SettingsSection
+        title="API Configuration"
+        glyph="settings"
+        index={4}
+        overlay={<BorderBeam size={200} duration={12} colorTo="green" />}
+      >
+        <CardContent>
+          <ApiBox />
+        </CardContent>
+      </SettingsSection>
+
+      <SettingsSection title="About ZelvaStack" index={5}>
+        <CardContent>
+          <AboutBox />
+        </CardContent>
+      </SettingsSection>
+    </div>
+  );
+}
