@@ -1,6 +1,13 @@
 export { cn } from "./cn";
 export { paths, routePatterns } from "./paths";
 export { useSampleLoad, SAMPLE_DELAY_MS, type SampleLoad } from "./useSampleLoad";
+export {
+  sampleOverride,
+  SampleOverrides,
+  sampleSource,
+  type SampleOverride,
+  type SampleSource,
+} from "./sampleSource";
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";
 export { toneColor, type Tone } from "./tones";

@@ -3,15 +3,17 @@ import { act, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { withFakeTimersAndQuietConsole } from "../testing";
 import { LoadingSpinner } from "../components";
+import { sampleOverride, SampleOverrides, sampleSource } from "./sampleSource";
 import { useSampleLoad } from "./useSampleLoad";
 
 const sample = ["Mixed Electronics #042", "Phones #007"];
+const source = sampleSource(() => [...sample]);
 
 function Screen({ onDeliver }: { onDeliver: () => void }) {
   const [names, setNames] = useState<string[]>([]);
-  const { loading, reload } = useSampleLoad(() => {
+  const { loading, reload } = useSampleLoad(source, (take) => {
     onDeliver();
-    setNames(sample);
+    setNames(take());
   });
   if (loading) return <LoadingSpinner />;
   return (
@@ -77,6 +79,16 @@ describe("useSampleLoad", () => {
     unmount();
     act(() => vi.advanceTimersByTime(10_000));
     expect(delivered).toHaveBeenCalledTimes(3);
+  });
+
+  it("delivers a test's override of the source in place of the built-in records", () => {
+    render(
+      <SampleOverrides value={[sampleOverride(source, () => ["Phones #008"])]}>
+        <Screen onDeliver={() => {}} />
+      </SampleOverrides>,
+    );
+    act(() => vi.advanceTimersByTime(500));
+    expect(screen.getAllByRole("listitem").map((item) => item.textContent)).toEqual(["Phones #008"]);
   });
 
   it("delivers nothing to a screen left before its sample arrived", () => {

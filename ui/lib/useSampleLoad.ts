@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
+import { useSampleTake, type SampleSource } from "./sampleSource";
 import { useScreenTimer } from "./useScreenTimer";
 
 /** Simulated loading time of every screen's sample data. */
@@ -13,16 +14,17 @@ export type SampleLoad = {
 
 /**
  * Delivers a screen's sample data SAMPLE_DELAY_MS after the screen is shown, and again after each
- * `reload`: `deliver` fills the screen's state. Each reload has its own timer; none is cancelled
- * while the screen is shown.
+ * `reload`: `deliver` takes the records from `source` (or from a test's override of it) and fills
+ * the screen's state. Each reload has its own timer; none is cancelled while the screen is shown.
  */
-export function useSampleLoad(deliver: () => void): SampleLoad {
+export function useSampleLoad<T>(source: SampleSource<T>, deliver: (take: () => T) => void): SampleLoad {
   const [loading, setLoading] = useState(true);
   const after = useScreenTimer();
   // The timer calls the screen's latest `deliver`, whatever render scheduled it.
-  const latest = useRef(deliver);
+  const take = useSampleTake(source);
+  const latest = useRef(() => deliver(take));
   useEffect(() => {
-    latest.current = deliver;
+    latest.current = () => deliver(take);
   });
 
   const reload = useCallback(

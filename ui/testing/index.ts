@@ -1,3 +1,4 @@
 export { renderScreen } from "./renderScreen";
 export { withFakeTimersAndQuietConsole } from "./quietTimers";
+export { settle } from "./settle";
 export { renderWithMotion } from "./renderWithMotion";

@@ -2,6 +2,7 @@ import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { vi } from "vitest";
+import { SampleOverrides, type SampleOverride } from "../lib";
 import { routes } from "../shell";
 
 /**
@@ -20,14 +21,21 @@ import { routes } from "../shell";
  *   });
  *
  * `advance(ms)` moves the fake clock and lets React apply what the timers did; `user` types and
- * clicks on that same clock; `navigate(to)` moves as a link would.
+ * clicks on that same clock; `navigate(to)` moves as a link would. `samples` gives screens other
+ * records than their built-in ones: `[sampleOverride(screenSamples, () => records)]`.
  */
 const FRAME_MS = 16;
 
-export function renderScreen(path: string) {
+export type RenderScreenOptions = { samples?: readonly SampleOverride[] };
+
+export function renderScreen(path: string, { samples = [] }: RenderScreenOptions = {}) {
   if (!vi.isFakeTimers()) vi.useFakeTimers();
   const router = createMemoryRouter(routes, { initialEntries: [path] });
-  const view = render(<RouterProvider router={router} />);
+  const view = render(
+    <SampleOverrides value={samples}>
+      <RouterProvider router={router} />
+    </SampleOverrides>,
+  );
   const user = userEvent.setup({ advanceTimers: (ms) => vi.advanceTimersByTime(ms) });
   // Frame by frame: animations schedule their next step (and their end) from the frame before.
   const advance = async (ms: number) => {

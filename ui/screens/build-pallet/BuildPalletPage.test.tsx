@@ -1,31 +1,24 @@
-import { describe, expect, it, vi } from "vitest";
-import type { Pallet, PalletStatus } from "../../model";
+import { describe, expect, it } from "vitest";
+import { sampleOverride } from "../../lib";
+import type { PalletStatus } from "../../model";
 import { renderScreen, withFakeTimersAndQuietConsole } from "../../testing";
+import { screenSamples } from "./samples";
 
-// What the sample load delivers: the real sample pallet, unless a test asks for another status or none.
-const delivered = vi.hoisted(() => ({ status: null as PalletStatus | null, missing: false }));
-vi.mock("./samples", async (importOriginal) => {
-  const real = await importOriginal<typeof import("./samples")>();
-  return {
-    ...real,
-    sampleBuildPallet: (): Pallet | null => {
-      if (delivered.missing) return null;
-      const pallet = real.sampleBuildPallet();
-      return delivered.status === null ? pallet : { ...pallet, status: delivered.status };
-    },
-  };
+/** The sample pallet in another status, or no pallet at all. */
+const delivering = (status: PalletStatus | "missing") => ({
+  samples: [
+    sampleOverride(screenSamples, () => {
+      const records = screenSamples.take();
+      return { ...records, pallet: status === "missing" ? null : { ...records.pallet!, status } };
+    }),
+  ],
 });
-
-function deliver(status: PalletStatus | null, missing = false) {
-  Object.assign(delivered, { status, missing });
-}
 
 // Frame-by-frame clocks and a full shell make these slower than the 5 s default on a busy machine.
 describe("Build Pallet flow", { timeout: 60_000 }, () => {
   withFakeTimersAndQuietConsole();
 
   it("loads, then scans a unit on with two Enters and keeps the focus in the field", async () => {
-    deliver(null);
     const { screen, user, advance } = renderScreen("/build");
     screen.getByRole("status", { name: "Loading" });
     await advance(500);
@@ -47,7 +40,6 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
   });
 
   it("keeps the screen for a new pallet in the path and sets the samples again", async () => {
-    deliver(null);
     const { screen, user, advance, navigate } = renderScreen("/build/6");
     await advance(500);
     const field = screen.getByRole("textbox", { name: "ZVID" });
@@ -71,8 +63,7 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
   });
 
   it.each(["COMPLETE", "SOLD"] as const)("shows a %s pallet read-only", async (status) => {
-    deliver(status);
-    const { screen, advance } = renderScreen("/build/2");
+    const { screen, advance } = renderScreen("/build/2", delivering(status));
     await advance(500);
     expect(screen.getByText(/cannot be modified/).textContent).toBe(
       `This pallet is ${status.toLowerCase()} and cannot be modified.`,
@@ -85,8 +76,7 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
   });
 
   it("shows the not-found view when no pallet arrives", async () => {
-    deliver(null, true);
-    const { screen, advance } = renderScreen("/build");
+    const { screen, advance } = renderScreen("/build", delivering("missing"));
     await advance(500);
     screen.getByText("Pallet not found");
     expect(screen.getByRole("link", { name: "Back to Pallets" }).getAttribute("href")).toBe("/pallets");

@@ -1,3 +1,4 @@
+import { sampleSource } from "../../lib";
 import type { InventoryItem, Pallet, PalletItem } from "../../model";
 import { sampleUnitsOnFirstPallet } from "../../samples";
 
@@ -55,3 +56,9 @@ export function sampleBuildItems(): PalletItem[] {
 export function sampleLookupRecord(): InventoryItem {
   return structuredClone(lookupRecord);
 }
+
+/** What each load delivers; no pallet is a pallet that was not found. */
+export const screenSamples = sampleSource((): { pallet: Pallet | null; items: PalletItem[] } => ({
+  pallet: sampleBuildPallet(),
+  items: sampleBuildItems(),
+}));

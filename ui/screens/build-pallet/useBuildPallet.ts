@@ -2,7 +2,7 @@ import { useCallback, useEffect, useReducer, useRef } from "react";
 import { useNavigate, useParams } from "react-router";
 import { paths, useSampleLoad, useScreenTimer } from "../../lib";
 import { newTimestamp, type PalletItem } from "../../model";
-import { sampleBuildItems, sampleBuildPallet } from "./samples";
+import { screenSamples } from "./samples";
 import { canLookUp, initialState, LOOKUP_DELAY_MS, reduce, type BuildDialog } from "./state";
 
 /** The screen's state, its timers and the handle on the identifier field. */
@@ -13,9 +13,7 @@ export function useBuildPallet() {
   const fieldRef = useRef<HTMLInputElement>(null);
   const focusField = () => fieldRef.current?.focus();
 
-  const { loading, reload } = useSampleLoad(() =>
-    dispatch({ type: "loaded", pallet: sampleBuildPallet(), items: sampleBuildItems() }),
-  );
+  const { loading, reload } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   // A new pallet in the path keeps the screen: the field takes the focus, the samples come again.
   const { palletId } = useParams();

@@ -1,8 +1,9 @@
-import { act, render, within } from "@testing-library/react";
-import { MemoryRouter } from "react-router";
+import { within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { renderScreen, withFakeTimersAndQuietConsole } from "../../testing";
-import { DashboardPage } from "./DashboardPage";
+import { sampleOverride } from "../../lib";
+import type { DashboardStats } from "../../model";
+import { renderScreen, settle, withFakeTimersAndQuietConsole } from "../../testing";
+import { screenSamples } from "./samples";
 
 describe("Dashboard flow", () => {
   withFakeTimersAndQuietConsole();
@@ -33,26 +34,23 @@ describe("Dashboard flow", () => {
 });
 
 describe("Dashboard failure", () => {
-  afterEach(() => vi.restoreAllMocks());
+  afterEach(() => {
+    settle();
+    vi.restoreAllMocks();
+  });
 
-  it("shows the failure view when the figures cannot be obtained", () => {
-    vi.useFakeTimers();
+  it("shows the failure view when the figures cannot be obtained", async () => {
     const consoleError = vi.spyOn(console, "error").mockImplementation(() => {});
     const failure = new Error("no figures");
-    const { getByRole, getByText, queryByRole } = render(
-      <MemoryRouter>
-        <DashboardPage
-          source={() => {
-            throw failure;
-          }}
-        />
-      </MemoryRouter>,
-    );
-    getByRole("status", { name: "Loading" });
-    act(() => vi.advanceTimersByTime(500));
-    expect(queryByRole("status")).toBeNull();
-    getByText("Failed to load dashboard data");
-    expect(queryByRole("heading", { name: "Dashboard" })).toBeNull();
+    const fail = (): DashboardStats => {
+      throw failure;
+    };
+    const { screen, advance } = renderScreen("/", { samples: [sampleOverride(screenSamples, fail)] });
+    screen.getByRole("status", { name: "Loading" });
+    await advance(500);
+    expect(screen.queryByRole("status")).toBeNull();
+    screen.getByText("Failed to load dashboard data");
+    expect(screen.queryByRole("heading", { name: "Dashboard" })).toBeNull();
     expect(consoleError).toHaveBeenCalledWith("Failed to fetch dashboard stats:", failure);
   });
 });

@@ -1,23 +1,15 @@
 import { useReducer } from "react";
 import { ButtonLink, FigureCard, Glyph, LoadingSpinner, PageHeader } from "../../components";
 import { paths, useSampleLoad } from "../../lib";
-import type { DashboardStats } from "../../model";
 import { CategoryTiles } from "./CategoryTiles";
 import { RecentPallets } from "./RecentPallets";
-import { sampleStats } from "./samples";
+import { screenSamples } from "./samples";
 import { headlineFigures, initialState, obtainFigures, reduce } from "./state";
 import { StatusOverview } from "./StatusOverview";
 
-const sampleSource = () => structuredClone(sampleStats);
-
-export type DashboardPageProps = {
-  /** Where the figures come from; the built-in sample unless a test supplies another. */
-  source?: () => DashboardStats;
-};
-
-export function DashboardPage({ source = sampleSource }: DashboardPageProps) {
+export function DashboardPage() {
   const [{ figures }, dispatch] = useReducer(reduce, initialState);
-  const { loading } = useSampleLoad(() => dispatch(obtainFigures(source)));
+  const { loading } = useSampleLoad(screenSamples, (take) => dispatch(obtainFigures(take)));
 
   if (loading) return <LoadingSpinner />;
   if (figures === null) return <p className="py-12 text-center text-text-secondary">Failed to load dashboard data</p>;

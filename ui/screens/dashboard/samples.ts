@@ -1,3 +1,4 @@
+import { sampleSource } from "../../lib";
 import type { DashboardStats } from "../../model";
 import { samplePallets } from "../../samples";
 
@@ -32,3 +33,6 @@ export const sampleStats: DashboardStats = {
     { category: "TABLETS", count: 1 },
   ],
 };
+
+/** Fresh copies of the figures, taken on each load. */
+export const screenSamples = sampleSource(() => structuredClone(sampleStats));

@@ -11,12 +11,12 @@ import { useSampleLoad } from "../../lib";
 import { ItemsFilters } from "./ItemsFilters";
 import { ItemsSummary } from "./ItemsSummary";
 import { ItemsTable } from "./ItemsTable";
-import { sampleItems } from "./samples";
+import { screenSamples } from "./samples";
 import { filteredItems, initialState, itemTotals, palletOptions, reduce } from "./state";
 
 export function ItemsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
-  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", items: [...structuredClone(sampleItems)] }));
+  const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   if (loading) return <LoadingSpinner />;
 

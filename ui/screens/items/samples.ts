@@ -1,3 +1,4 @@
+import { sampleSource } from "../../lib";
 import type { PalletItem } from "../../model";
 import { samplePallet, sampleUnitsOnFirstPallet } from "../../samples";
 
@@ -53,3 +54,5 @@ export const sampleItems: readonly PalletItem[] = [
     pallet: samplePallet("5"),
   },
 ];
+
+export const screenSamples = sampleSource(() => ({ items: structuredClone([...sampleItems]) }));

@@ -3,8 +3,8 @@ import { useNavigate } from "react-router";
 import { Button, Glyph, LoadingSpinner, PageHeader } from "../../components";
 import { paths, useSampleLoad } from "../../lib";
 import { newTimestamp } from "../../model";
-import { samplePallets } from "../../samples";
 import { CreatePalletDialog } from "./CreatePalletDialog";
+import { screenSamples } from "./samples";
 import { DeletePalletDialog } from "./DeletePalletDialog";
 import { PalletFilters } from "./PalletFilters";
 import { PalletGrid } from "./PalletGrid";
@@ -14,7 +14,7 @@ import { StatusTiles } from "./StatusTiles";
 export function PalletsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
   const navigate = useNavigate();
-  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", pallets: [...structuredClone(samplePallets)] }));
+  const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   if (loading) return <LoadingSpinner />;
 

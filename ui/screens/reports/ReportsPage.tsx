@@ -3,7 +3,7 @@ import { Button, Glyph, LoadingSpinner, PageHeader, Select } from "../../compone
 import { useSampleLoad } from "../../lib";
 import { CategoryShares } from "./CategoryShares";
 import { SalesTrendChart } from "./SalesTrendChart";
-import { categoryShares, monthlySales, sampleSalesReport, sampleValueReport } from "./samples";
+import { categoryShares, monthlySales, screenSamples } from "./samples";
 import { initialState, isPeriod, periods, reduce } from "./state";
 import { SummaryFigures } from "./SummaryFigures";
 import { TopCategories } from "./TopCategories";
@@ -13,9 +13,7 @@ const periodOptions = periods.map(({ value, label }) => ({ value, label }));
 
 export function ReportsPage() {
   const [{ period, sales, value }, dispatch] = useReducer(reduce, initialState);
-  const { loading, reload } = useSampleLoad(() =>
-    dispatch({ type: "loaded", sales: structuredClone(sampleSalesReport), value: structuredClone(sampleValueReport) }),
-  );
+  const { loading, reload } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   // The reports do not depend on the period yet: each change loads the same reports again.
   const choosePeriod = (chosen: string) => {

@@ -1,3 +1,4 @@
+import { sampleSource } from "../../lib";
 import type { CategoryShare, MonthlySales, SalesReport, ValueReport } from "../../model";
 
 export const sampleSalesReport: SalesReport = {
@@ -45,3 +46,8 @@ export const categoryShares: readonly CategoryShare[] = [
   { category: "TVS", count: 4, percentage: 9 },
   { category: "OTHER", count: 4, percentage: 8 },
 ];
+
+export const screenSamples = sampleSource(() => ({
+  sales: structuredClone(sampleSalesReport),
+  value: structuredClone(sampleValueReport),
+}));

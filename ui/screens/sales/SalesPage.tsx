@@ -7,12 +7,12 @@ import { MarkShippedDialog } from "./MarkShippedDialog";
 import { RecordSaleDialog } from "./RecordSaleDialog";
 import { SalesFigures } from "./SalesFigures";
 import { SalesHistory } from "./SalesHistory";
-import { salesSamples } from "./samples";
+import { screenSamples } from "./samples";
 import { initialState, reduce, salesFigures, salesTabs, visibleSales, type SalesTab } from "./state";
 
 export function SalesPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
-  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", ...salesSamples() }));
+  const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   if (loading) return <LoadingSpinner />;
 

@@ -1,3 +1,4 @@
+import { sampleSource } from "../../lib";
 import type { Customer, Pallet, Sale } from "../../model";
 import { samplePallet } from "../../samples";
 
@@ -65,3 +66,5 @@ export function salesSamples(): SalesSamples {
   ];
   return { sales, customers: freshCustomers, availablePallets: [samplePallet("5"), samplePallet("2")] };
 }
+
+export const screenSamples = sampleSource(salesSamples);

@@ -5,7 +5,7 @@ import { useSampleLoad, useScreenTimer } from "../../lib";
 import { categoryOptions, palletCategories, type AppSettings, type PalletCategory } from "../../model";
 import { AboutBox } from "./AboutBox";
 import { ApiBox } from "./ApiBox";
-import { defaultSettings } from "./samples";
+import { screenSamples } from "./samples";
 import { NotificationSwitch } from "./NotificationSwitch";
 import { pressSave } from "./saveSequence";
 import { SettingsSection } from "./SettingsSection";
@@ -27,7 +27,7 @@ const isCurrency = (value: string): value is AppSettings["currency"] =>
 export function SettingsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
   const after = useScreenTimer();
-  const { loading } = useSampleLoad(() => dispatch({ type: "loaded", settings: structuredClone(defaultSettings) }));
+  const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
   const { settings } = state;
 
   if (loading || settings === null) return <LoadingSpinner />;

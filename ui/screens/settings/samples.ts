@@ -1,3 +1,4 @@
+import { sampleSource } from "../../lib";
 import type { AppSettings } from "../../model";
 
 /** The preferences the screen starts from on every visit. */
@@ -8,3 +9,5 @@ export const defaultSettings: AppSettings = {
   showNotifications: true,
   currency: "USD",
 };
+
+export const screenSamples = sampleSource(() => ({ settings: structuredClone(defaultSettings) }));
