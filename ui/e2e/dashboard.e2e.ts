@@ -57,7 +57,7 @@ test.describe("dashboard", () => {
     for (const [i, [name, count, glyph, color]] of statuses.entries()) {
       const row = dashboard.statusRows.nth(i);
       await expect(row).toHaveText(`${name}${count}`);
-      const icon = row.locator(`svg[data-glyph="${glyph}"]`);
+      const icon = row.locator(`svg[data-slot="glyph"][data-id="${glyph}"]`);
       await expect(icon).toHaveCSS("color", color);
       // The glyph box: the same colour at alpha 32/255.
       const box = await icon.locator("..").evaluate((element) => getComputedStyle(element).backgroundColor);

@@ -76,7 +76,7 @@ test("search and selects combine; the counts stay those of the whole list", asyn
   await screen.categorySelect.selectOption("GAMING");
   await expect(page.getByText("No pallets found")).toBeVisible();
   await expect(screen.cards).toHaveCount(0);
-  const counts = page.locator("[data-status-tile]");
+  const counts = page.locator('[data-slot="status-tile"]');
   await expect(counts).toHaveText(["1 Building", "1 Complete", "1 Listed", "1 Sold", "1 Shipped"]);
   await page.getByRole("button", { name: "Create your first pallet" }).click();
   await expect(screen.createDialog).toBeVisible();
@@ -98,21 +98,21 @@ test("the card menu takes the pointer over a tilted card and stays open across t
   await expect(button).toHaveAttribute("aria-expanded", "false");
   await button.click();
   await expect(button).toHaveAttribute("aria-expanded", "true");
-  const menu = card.locator("[data-pallet-menu]");
+  const menu = card.locator('[data-slot="pallet-menu"]');
   await expect(menu.getByRole("link")).toHaveText(["View", "Edit"]);
   await expect(menu.getByRole("button")).toHaveText(["Delete"]);
 
   await menu.getByRole("link", { name: "View" }).click();
   await expect(page).toHaveURL(/\/pallets\/2$/);
-  await card.locator("[data-pallet-menu]").getByRole("link", { name: "Edit" }).click();
+  await card.locator('[data-slot="pallet-menu"]').getByRole("link", { name: "Edit" }).click();
   await expect(page).toHaveURL(/\/pallets\/2\/edit$/);
   await expect(button).toHaveAttribute("aria-expanded", "true");
   await expect(screen.search).toHaveValue("o");
 
   await screen.menuButton("Mixed Electronics #042").click();
   await expect(button).toHaveAttribute("aria-expanded", "false");
-  await expect(page.locator("[data-pallet-menu]")).toHaveCount(1);
-  await expect(screen.card("1").locator("[data-pallet-menu]").getByRole("link")).toHaveText(["View", "Build", "Edit"]);
+  await expect(page.locator('[data-slot="pallet-menu"]')).toHaveCount(1);
+  await expect(screen.card("1").locator('[data-slot="pallet-menu"]').getByRole("link")).toHaveText(["View", "Build", "Edit"]);
   await expect(screen.card("1").getByRole("link", { name: "Build", exact: true }).first()).toHaveAttribute(
     "href",
     "/build/1",
@@ -188,7 +188,7 @@ test("delete names the pallet, removes its card with an exit while the others gl
 
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
-  const fades = await recordFades(page, '[data-pallet-card="2"]');
+  const fades = await recordFades(page, '[data-slot="pallet-card"][data-id="2"]');
   // From the confirming click on, records frame by frame where the card after the leaving one stands,
   // until a second after the leaving card is gone.
   await page.evaluate(() => {
@@ -196,8 +196,8 @@ test("delete names the pallet, removes its card with an exit while the others gl
     const done = new Promise<Frame[]>((resolve) => {
       let goneAt = 0;
       const sample = () => {
-        const leaving = document.querySelector<HTMLElement>('[data-pallet-card="2"]');
-        const next = document.querySelector<HTMLElement>('[data-pallet-card="3"]')!.getBoundingClientRect();
+        const leaving = document.querySelector<HTMLElement>('[data-slot="pallet-card"][data-id="2"]');
+        const next = document.querySelector<HTMLElement>('[data-slot="pallet-card"][data-id="3"]')!.getBoundingClientRect();
         frames.push({ left: next.left });
         if (!leaving && !goneAt) goneAt = performance.now();
         if (goneAt && performance.now() - goneAt > 1000) resolve(frames);

@@ -47,7 +47,7 @@ test.describe("reports", () => {
   test("fades in a month's amount over its bar on hover and on keyboard focus", async ({ page, openApp }) => {
     const reports = new ReportsScreen(page);
     await reports.open(openApp);
-    const tooltip = reports.bar("Dec").locator("[data-tooltip]");
+    const tooltip = reports.bar("Dec").locator('[data-slot="bar-tooltip"]');
     await expect(tooltip).toHaveText("$42,000.00");
     await expect(tooltip).toHaveCSS("opacity", "0");
     await expect(tooltip).toHaveCSS("transition-duration", "0.15s");
@@ -59,7 +59,7 @@ test.describe("reports", () => {
     await reports.exportButton.focus();
     await page.keyboard.press("Tab");
     await expect(reports.bar("Sep")).toBeFocused();
-    await expect(reports.bar("Sep").locator("[data-tooltip]")).toHaveCSS("opacity", "1");
+    await expect(reports.bar("Sep").locator('[data-slot="bar-tooltip"]')).toHaveCSS("opacity", "1");
   });
 
   test("lists the value by category with profit and margin, the footer and the top categories", async ({
@@ -95,7 +95,7 @@ test.describe("reports", () => {
     }
     await expect(reports.topTiles.first()).toContainText("$18,000.00");
 
-    const fill = page.locator('[data-share="OTHER"] [data-fill]');
+    const fill = page.locator('[data-slot="category-share"][data-id="OTHER"] [data-slot="share-fill"]');
     await expect(fill).toHaveCSS("background-color", "rgb(113, 113, 122)");
     await expect
       .poll(

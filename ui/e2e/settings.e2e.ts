@@ -21,7 +21,7 @@ test.describe("settings", () => {
     const endpoint = new URL(await page.locator("p.font-mono").innerText());
     expect([endpoint.protocol, endpoint.hostname, endpoint.port, endpoint.pathname]).toEqual(["http:", "127.0.0.1", "3016", "/api"]);
     await expect(page.getByText("Connected")).toBeVisible();
-    await expect(page.locator("[data-connection-dot]")).toHaveCSS("animation-name", "pulse");
+    await expect(page.locator('[data-slot="connection-dot"]')).toHaveCSS("animation-name", "pulse");
     await expect(page.locator('[data-slot="border-beam"]')).toHaveCount(1);
 
     const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
@@ -91,9 +91,9 @@ test.describe("settings", () => {
     });
     await settings.save.click();
     await expect(settings.save).toHaveText("Saved!", { timeout: 10_000 });
-    await expect(settings.save.locator('svg[data-glyph="check"]')).toHaveCount(1);
+    await expect(settings.save.locator('svg[data-slot="glyph"][data-id="check"]')).toHaveCount(1);
     await expect(settings.save).toHaveText("Save Changes", { timeout: 10_000 });
-    await expect(settings.save.locator('svg[data-glyph="save"]')).toHaveCount(1);
+    await expect(settings.save.locator('svg[data-slot="glyph"][data-id="save"]')).toHaveCount(1);
     expect(await page.evaluate(() => (window as unknown as { saveLooks: string[] }).saveLooks)).toEqual([
       "Save Changes",
       "Saving... (disabled)",

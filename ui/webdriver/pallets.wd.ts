@@ -4,7 +4,7 @@ import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./a
 const app = useApp();
 
 const cardNames = (browser: Browser) =>
-  browser.execute(() => [...document.querySelectorAll("[data-pallet-card] h2")].map((heading) => heading.textContent));
+  browser.execute(() => [...document.querySelectorAll('[data-slot="pallet-card"] h2')].map((heading) => heading.textContent));
 
 /** The button whose text is `text`, once it can be clicked. */
 async function button(browser: Browser, text: string) {
@@ -34,7 +34,7 @@ describe("pallets and items in the real window", () => {
   test("a status tile filters the pallets", async () => {
     const { browser } = app;
     await openPallets(browser);
-    const sold = browser.$('[data-status-tile="SOLD"]');
+    const sold = browser.$('[data-slot="status-tile"][data-id="SOLD"]');
     await sold.click();
     await browser.waitUntil(async () => JSON.stringify(await cardNames(browser)) === '["Gaming Lot #008"]', {
       timeout: 20_000,

@@ -16,15 +16,15 @@ export class DashboardScreen {
     return this.page.getByRole("link", { name: "New Pallet" });
   }
   statCard(title: string) {
-    return this.page.locator(`[data-stat-card="${title}"]`);
+    return this.page.locator('main [data-slot="spotlight-card"]').filter({ has: this.page.getByText(title, { exact: true }) });
   }
   get statusRows() {
-    return this.page.locator("[data-status]");
+    return this.page.locator('[data-slot="status-row"]');
   }
   get recentRows() {
-    return this.page.locator("[data-pallet]");
+    return this.page.locator('[data-slot="recent-pallet"]');
   }
   get categoryTiles() {
-    return this.page.locator("[data-category]");
+    return this.page.locator('[data-slot="category-tile"]');
   }
 }

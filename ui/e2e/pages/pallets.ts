@@ -21,7 +21,7 @@ export class PalletsScreen {
     this.search = page.getByPlaceholder("Search pallets...");
     this.statusSelect = page.getByRole("combobox", { name: "Status" });
     this.categorySelect = page.getByRole("combobox", { name: "Category" });
-    this.cards = page.locator("[data-pallet-card]");
+    this.cards = page.locator('[data-slot="pallet-card"]');
     this.cardTitles = this.cards.getByRole("heading");
     this.createDialog = page.getByRole("dialog", { name: "Create New Pallet" });
     this.deleteDialog = page.getByRole("dialog", { name: "Delete Pallet" });
@@ -33,7 +33,7 @@ export class PalletsScreen {
   }
 
   card(id: string): Locator {
-    return this.page.locator(`[data-pallet-card="${id}"]`);
+    return this.page.locator(`[data-slot="pallet-card"][data-id="${id}"]`);
   }
 
   menuButton(name: string): Locator {

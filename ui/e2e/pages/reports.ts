@@ -15,20 +15,22 @@ export class ReportsScreen {
   get exportButton() {
     return this.page.getByRole("button", { name: "Export" });
   }
+  /** The card of a summary figure, by its label. */
   figure(label: string) {
-    return this.page.locator(`[data-figure="${label}"]`);
+    return this.page.locator('main [data-slot="spotlight-card"]').filter({ has: this.page.getByText(label, { exact: true }) });
   }
   column(month: string) {
-    return this.page.locator(`[data-month="${month}"]`);
+    return this.page.locator(`[data-slot="month-column"][data-id="${month}"]`);
   }
   bar(month: string) {
     return this.column(month).getByRole("img");
   }
+  /** A row of the value table, by its category; "total" is its footer's row. */
   tableRow(key: string) {
-    return this.page.locator(`[data-row="${key}"]`);
+    return this.page.locator(key === "total" ? '[data-slot="total-row"]' : `[data-slot="table-row"][data-id="${key}"]`);
   }
   get topTiles() {
-    return this.page.locator("[data-top]");
+    return this.page.locator('[data-slot="top-category"]');
   }
   /** Every text of the screen's content area but the period select, to compare before and after an action. */
   content() {
