@@ -1,4 +1,5 @@
 import { describe, expect, test } from "vitest";
+import { firstCells } from "../e2e/probes";
 import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./app";
 
 const app = useApp();
@@ -55,10 +56,8 @@ describe("pallets and items in the real window", () => {
     const search = browser.$('input[placeholder="Search by ZVID or item name..."]');
     await search.waitForDisplayed({ timeout: 20_000 });
     await search.setValue("samsung");
-    const zvids = () =>
-      browser.execute(() => [...document.querySelectorAll("tbody tr td:first-child")].map((cell) => cell.textContent));
     await browser.waitUntil(
-      async () => JSON.stringify(await zvids()) === '["ZV-2026-001235","ZV-2026-001400"]',
+      async () => JSON.stringify(await browser.execute(firstCells)) === '["ZV-2026-001235","ZV-2026-001400"]',
       { timeout: 20_000, timeoutMsg: "the search did not leave the two Samsung units" },
     );
     expect(await (await byName(browser, "h2", "Items (2)")).isDisplayed()).toBe(true);

@@ -5,4 +5,6 @@ export { focusRingCuts } from "./focusRing";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordLooks } from "./looks";
 export { breachPolicy, type Breaches } from "./policy";
+export { foundZvid, scanField } from "./scan";
 export { columnWidth } from "./sidebar";
+export { firstCells, firstRowText, rowCount } from "./table";
