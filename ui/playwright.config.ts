@@ -17,6 +17,8 @@ export default defineConfig({
   use: {
     locale: "en-US",
     timezoneId: "UTC",
+    // getByTestId finds the record or key a part is marked with (data-slot names the part).
+    testIdAttribute: "data-id",
     viewport: { width: 1280, height: 800 },
     launchOptions: {
       executablePath: "/usr/bin/chromium",

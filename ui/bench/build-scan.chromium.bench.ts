@@ -6,6 +6,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { chromium, type CDPSession } from "@playwright/test";
 import { test } from "vitest";
+import { rowCount } from "../e2e/probes";
 import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";
 
 const units = Number(process.env.ZV_BENCH_UNITS ?? 5000);
@@ -35,8 +36,7 @@ test(`Build Pallet scan loop in Chromium, ${units} units`, async () => {
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: "en-US", timezoneId: "UTC" });
     await page.goto(`${serve.url}/build`);
-    await page.locator('input[aria-label="ZVID"]').waitFor({ timeout: 60_000 });
-    await page.waitForFunction(() => document.activeElement?.getAttribute("aria-label") === "ZVID");
+    await page.locator('input[aria-label="ZVID"]:focus').waitFor({ timeout: 60_000 });
     await page.evaluate(installScanner);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Performance.enable");
@@ -57,7 +57,7 @@ test(`Build Pallet scan loop in Chromium, ${units} units`, async () => {
     }
     const seconds = (Date.now() - began) / 1000;
     const times = await page.evaluate(() => window.zvScanner!.results as ScanTiming[]);
-    const rows = await page.evaluate(() => document.querySelectorAll("tbody tr").length);
+    const rows = await page.evaluate(rowCount);
 
     const lines = [
       `Build Pallet scan loop in Chromium: ${units} units added in ${seconds.toFixed(0)} s; ${rows} rows drawn; load average ${load.join(" | ")}`,

@@ -5,6 +5,7 @@
 import { readFileSync, readdirSync } from "node:fs";
 import { Key } from "webdriverio";
 import { test } from "vitest";
+import { scanField } from "../e2e/probes";
 import { clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";
 
@@ -53,7 +54,7 @@ test(`Build Pallet scan loop in the real window, ${units} units`, async () => {
   const browser = app.browser;
   await clickSidebarLink(browser, "Build");
   await waitForPath(browser, "/build");
-  await browser.waitUntil(() => browser.execute(() => document.activeElement?.getAttribute("aria-label") === "ZVID"), {
+  await browser.waitUntil(async () => (await browser.execute(scanField)).focused, {
     timeout: 30_000,
     timeoutMsg: "the identifier field did not take the focus",
   });

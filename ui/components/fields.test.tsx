@@ -64,6 +64,6 @@ describe("form fields hand their attributes to the field", () => {
     render(<SearchField glyph={glyph} placeholder="Search pallets..." aria-label="Search" />);
     const field = screen.getByRole("textbox", { name: "Search" }) as HTMLInputElement;
     expect(field.placeholder).toBe("Search pallets...");
-    expect(field.parentElement?.querySelector("svg")?.getAttribute("data-glyph")).toBe(expected);
+    expect(field.parentElement?.querySelector('svg[data-slot="glyph"]')?.getAttribute("data-id")).toBe(expected);
   });
 });

@@ -83,5 +83,5 @@ export type GlyphProps = Omit<LucideProps, "ref"> & { name: GlyphName };
 /** Draws a named glyph: 24-unit grid, stroke 2, round ends and joins, in the current text colour. */
 export function Glyph({ name, ...props }: GlyphProps) {
   const Icon = glyphs[name];
-  return <Icon aria-hidden="true" data-glyph={name} {...props} />;
+  return <Icon aria-hidden="true" data-slot="glyph" data-id={name} {...props} />;
 }

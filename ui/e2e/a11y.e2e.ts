@@ -1,6 +1,6 @@
 import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
-import { ShellPage } from "./pages/shell";
+import { ScreenPage } from "./pages/ScreenPage";
 
 const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"];
 
@@ -10,33 +10,33 @@ test.describe("accessibility", () => {
 
   for (const path of paths) {
     test(`${path} has no axe violations once loaded`, async ({ page }) => {
-      const shell = new ShellPage(page);
-      await shell.open(path);
-      await expect(shell.main).toHaveCount(1);
+      const screen = new ScreenPage(page);
+      await screen.open(path);
+      await expect(screen.main).toHaveCount(1);
       await expectNoAxeViolations(page);
     });
   }
 
   test("every navigation link is named by its label, collapsed and expanded", async ({ page }) => {
-    const shell = new ShellPage(page);
-    await shell.open("/");
+    const screen = new ScreenPage(page);
+    await screen.open("/");
     const labels = ["Dashboard", "Pallets", "Build", "Items", "Sales", "Reports", "Settings"];
     // Collapsed: the labels have left the layout once the column has narrowed.
-    await expect(shell.column).toHaveCSS("width", "70px");
-    await expect(shell.navLink("Pallets").locator("span")).toBeHidden();
-    for (const label of labels) await expect(shell.navLink(label)).toHaveCount(1);
+    await expect(screen.column).toHaveCSS("width", "70px");
+    await expect(screen.navLink("Pallets").locator("span")).toBeHidden();
+    for (const label of labels) await expect(screen.navLink(label)).toHaveCount(1);
     await expectNoAxeViolations(page);
 
-    await shell.column.hover();
-    await expect(shell.column).toHaveCSS("width", "300px");
-    for (const label of labels) await expect(shell.navLink(label)).toHaveCount(1);
+    await screen.column.hover();
+    await expect(screen.column).toHaveCSS("width", "300px");
+    for (const label of labels) await expect(screen.navLink(label)).toHaveCount(1);
     await expectNoAxeViolations(page);
   });
 
   test("the narrow-width menu has no axe violations while open", async ({ page }) => {
     await page.setViewportSize({ width: 600, height: 800 });
-    const shell = new ShellPage(page);
-    await shell.open("/");
+    const screen = new ScreenPage(page);
+    await screen.open("/");
     await page.getByRole("button", { name: "Open menu" }).click();
     await expect(page.getByRole("button", { name: "Close menu" })).toBeVisible();
     await expectNoAxeViolations(page);

@@ -1,13 +1,13 @@
 import { expectNoAxeViolations } from "./axe";
 import { recordFades } from "./fades";
 import { test, expect } from "./fixtures";
-import { BuildScreen } from "./pages/build";
+import { BuildPage } from "./pages/build";
 
 test.describe("build pallet", () => {
   test.describe.configure({ timeout: 60_000 });
 
   test("scans a unit on from the keyboard alone and keeps the totals in step", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open();
     await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
 
@@ -46,7 +46,7 @@ test.describe("build pallet", () => {
   });
 
   test("reports an identifier it does not know, and dismissing gives the field back", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open();
     await build.field.pressSequentially("12345");
     await build.searchButton.click();
@@ -62,7 +62,7 @@ test.describe("build pallet", () => {
   });
 
   test("removes a unit through its dialog", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open();
     const trash = page.getByRole("button", { name: "Remove Samsung Galaxy S22 Ultra" });
     const dialog = page.getByRole("dialog", { name: "Remove Item" });
@@ -85,7 +85,7 @@ test.describe("build pallet", () => {
   });
 
   test("the last unit removed fades out before the empty state shows", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open();
     const dialog = page.getByRole("dialog", { name: "Remove Item" });
     const remove = async (title: string) => {
@@ -106,7 +106,7 @@ test.describe("build pallet", () => {
   });
 
   test("the summary draws Potential Profit bold, and its notes straight under the last line", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open();
     await expect(build.figure("Potential Profit")).toHaveCSS("font-weight", "700");
     await expect(build.figure("Est. Value")).toHaveCSS("font-weight", "500");
@@ -117,7 +117,7 @@ test.describe("build pallet", () => {
   });
 
   test("completes the pallet and opens it in the pallets list", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open("/build/1");
     await page.getByRole("button", { name: "Mark Complete" }).click();
     const dialog = page.getByRole("dialog", { name: "Complete Pallet" });
@@ -128,16 +128,16 @@ test.describe("build pallet", () => {
   });
 
   test("a new pallet in the path keeps the screen and sets the samples again", async ({ page }) => {
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open("/build/6");
     await build.scanAndAdd("zv-2026-000100");
     await expect(build.rows).toHaveCount(4);
     await build.field.pressSequentially("zv-kept");
 
-    await page.locator('aside nav a[href="/build"]').click();
+    await build.goTo("Build");
     await expect(page).toHaveURL(/\/build$/);
     await expect(build.field).toBeFocused();
-    await expect(page.getByRole("status", { name: "Loading" })).toHaveCount(0);
+    await expect(build.spinner).toHaveCount(0);
     await expect(build.rows).toHaveCount(3);
     await expect(build.field).toHaveValue("zv-kept");
     await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
@@ -145,7 +145,7 @@ test.describe("build pallet", () => {
 
   test("has no axe violations with a found unit, and with each dialog open", async ({ page }) => {
     test.slow();
-    const build = new BuildScreen(page);
+    const build = new BuildPage(page);
     await build.open();
     await build.field.pressSequentially("zv-2026-009999");
     await build.field.press("Enter");

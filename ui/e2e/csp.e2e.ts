@@ -1,6 +1,7 @@
 import { test as base, expect, type ConsoleMessage } from "@playwright/test";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
+import { breachPolicy } from "./probes";
 
 // The content policy in a real browser: what an attacker could inject into the page is blocked while
 // the app's own script runs, and another origin receives nothing. The shared guard fails a test on
@@ -29,8 +30,6 @@ test.afterAll(async () => {
 declare global {
   interface Window {
     zvViolations?: string[];
-    zvInline?: boolean;
-    zvHandler?: boolean;
     zvEval?: string;
     zvFunction?: string;
   }
@@ -66,70 +65,28 @@ test("injected script, handlers, eval and outside loads are blocked while the ap
     }),
   );
 
-  const outcome = await page.evaluate(async (outsideUrl) => {
-    const inline = document.createElement("script");
-    inline.textContent = "window.zvInline = true;";
-    document.body.append(inline);
+  // Code the page runs asks to compile strings (the evaluation here is exempt as a debugger's).
+  await page.evaluate(
+    () =>
+      new Promise<void>((resolve, reject) => {
+        const probe = document.createElement("script");
+        probe.onload = () => resolve();
+        probe.onerror = () => reject(new Error("the same-origin probe did not load"));
+        probe.src = "/zv-eval-probe.js";
+        document.body.append(probe);
+      }),
+  );
+  const breaches = await page.evaluate(breachPolicy, `${outsideUrl}/`);
+  const outcome = await page.evaluate(() => ({
+    evalResult: window.zvEval,
+    functionResult: window.zvFunction,
+    violations: [...window.zvViolations!].sort(),
+  }));
 
-    const button = document.createElement("button");
-    button.setAttribute("onclick", "window.zvHandler = true;");
-    document.body.append(button);
-    button.click();
-
-    // Code the page runs asks to compile strings (the evaluation here is exempt as a debugger's).
-    await new Promise<void>((resolve, reject) => {
-      const probe = document.createElement("script");
-      probe.onload = () => resolve();
-      probe.onerror = () => reject(new Error("the same-origin probe did not load"));
-      probe.src = "/zv-eval-probe.js";
-      document.body.append(probe);
-    });
-
-    let fetchResult = "loaded";
-    try {
-      await fetch(`${outsideUrl}/fetch`);
-    } catch (error) {
-      fetchResult = (error as Error).name;
-    }
-
-    const imageResult = await new Promise<string>((resolve) => {
-      const image = document.createElement("img");
-      image.onload = () => resolve("loaded");
-      image.onerror = () => resolve("blocked");
-      image.src = `${outsideUrl}/image.png`;
-      document.body.append(image);
-    });
-
-    const scriptResult = await new Promise<string>((resolve) => {
-      const script = document.createElement("script");
-      script.onload = () => resolve("loaded");
-      script.onerror = () => resolve("blocked");
-      script.src = `${outsideUrl}/script.js`;
-      document.body.append(script);
-    });
-
-    // Violation events are dispatched in a task after each check.
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    return {
-      inline: window.zvInline ?? false,
-      handler: window.zvHandler ?? false,
-      evalResult: window.zvEval,
-      functionResult: window.zvFunction,
-      fetchResult,
-      imageResult,
-      scriptResult,
-      violations: [...window.zvViolations!].sort(),
-    };
-  }, outsideUrl);
-
+  expect(breaches).toEqual({ inlineScript: false, inlineHandler: false, fetch: "TypeError", image: "blocked", script: "blocked" });
   expect(outcome).toEqual({
-    inline: false,
-    handler: false,
     evalResult: "EvalError",
     functionResult: "EvalError",
-    fetchResult: "TypeError",
-    imageResult: "blocked",
-    scriptResult: "blocked",
     violations: [
       "connect-src",
       "img-src",

@@ -1,23 +1,16 @@
 import { test, expect } from "./fixtures";
-import { DashboardScreen } from "./pages/dashboard";
+import { DashboardPage } from "./pages/dashboard";
 
 test.describe("dashboard", () => {
   // Generous: the machines that run these are often busy.
   test.describe.configure({ timeout: 60_000 });
 
-  test("shows the spinner, then the headline figures with the beam on Total Pallets alone", async ({ page, openApp }) => {
-    // Notes, from the first script on, whether the spinner showed before the header.
-    await page.addInitScript(() => {
-      new MutationObserver(() => {
-        const seen = document.documentElement.dataset;
-        if (document.querySelector('main [role="status"][aria-label="Loading"]')) seen.spinner ??= "before-header";
-        if (document.querySelector("main h1")) seen.spinner ??= "missed";
-      }).observe(document, { childList: true, subtree: true });
-    });
-    const dashboard = new DashboardScreen(page);
-    await dashboard.open(openApp);
-    await expect(page.locator("html")).toHaveAttribute("data-spinner", "before-header");
-    await expect(page.getByRole("status", { name: "Loading" })).toHaveCount(0);
+  test("shows the spinner, then the headline figures with the beam on Total Pallets alone", async ({ page }) => {
+    const dashboard = new DashboardPage(page);
+    const seen = await dashboard.watchLoading();
+    await dashboard.open();
+    expect(await seen()).toEqual(["spinner", "title"]);
+    await expect(dashboard.spinner).toHaveCount(0);
     await expect(page.getByText("Overview of your pallet operations")).toBeVisible();
 
     const cards: [string, string, string][] = [
@@ -27,7 +20,7 @@ test.describe("dashboard", () => {
       ["Total Sales", "$38,000.00", "22 pallets sold"],
     ];
     for (const [title, value, subtitle] of cards) {
-      const card = dashboard.statCard(title);
+      const card = dashboard.figureCard(title);
       await expect(card).toContainText(title);
       await expect(card.locator("p.text-3xl")).toHaveText(value);
       await expect(card).toContainText(subtitle);
@@ -39,12 +32,9 @@ test.describe("dashboard", () => {
     );
   });
 
-  test("lists the statuses with their glyphs and colours, the recent pallets and eight category tiles", async ({
-    page,
-    openApp,
-  }) => {
-    const dashboard = new DashboardScreen(page);
-    await dashboard.open(openApp);
+  test("lists the statuses with their glyphs and colours, the recent pallets and eight category tiles", async ({ page }) => {
+    const dashboard = new DashboardPage(page);
+    await dashboard.open();
 
     const statuses: [string, string, string, string][] = [
       ["Building", "5", "hammer", "rgb(67, 150, 253)"],
@@ -57,7 +47,7 @@ test.describe("dashboard", () => {
     for (const [i, [name, count, glyph, color]] of statuses.entries()) {
       const row = dashboard.statusRows.nth(i);
       await expect(row).toHaveText(`${name}${count}`);
-      const icon = row.locator(`svg[data-glyph="${glyph}"]`);
+      const icon = row.locator(`svg[data-slot="glyph"][data-id="${glyph}"]`);
       await expect(icon).toHaveCSS("color", color);
       // The glyph box: the same colour at alpha 32/255.
       const box = await icon.locator("..").evaluate((element) => getComputedStyle(element).backgroundColor);
@@ -94,9 +84,9 @@ test.describe("dashboard", () => {
     expect(new Set(tops).size).toBe(1);
   });
 
-  test("New Pallet, reached from the keyboard, opens the pallet list without a dialog", async ({ page, openApp }) => {
-    const dashboard = new DashboardScreen(page);
-    await dashboard.open(openApp);
+  test("New Pallet, reached from the keyboard, opens the pallet list without a dialog", async ({ page }) => {
+    const dashboard = new DashboardPage(page);
+    await dashboard.open();
     await expect(dashboard.newPallet).toHaveAttribute("href", "/pallets/new");
     await dashboard.newPallet.focus();
     await page.keyboard.press("Enter");

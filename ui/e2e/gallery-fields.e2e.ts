@@ -80,8 +80,8 @@ test.describe("SearchField", () => {
   test("glyph 12 px from the left, centred; paddings, colours and corners", async ({ page }) => {
     const field = page.getByTestId("search-demo");
     const glyph = field.locator("xpath=preceding-sibling::*[1]");
-    await expect(glyph).toHaveAttribute("data-glyph", "search");
-    await expect(page.getByTestId("scan-demo").locator("xpath=preceding-sibling::*[1]")).toHaveAttribute("data-glyph", "scan");
+    await expect(glyph).toHaveAttribute("data-id", "search");
+    await expect(page.getByTestId("scan-demo").locator("xpath=preceding-sibling::*[1]")).toHaveAttribute("data-id", "scan");
 
     const fieldBox = (await field.boundingBox())!;
     const glyphBox = (await glyph.boundingBox())!;

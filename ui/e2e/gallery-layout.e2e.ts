@@ -37,7 +37,7 @@ test.describe("Modal", () => {
       backdrop.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
       backdrop.dispatchEvent(new MouseEvent("click", { bubbles: true }));
       await new Promise((resolve) => setTimeout(resolve)); // let React commit the close
-      return document.querySelector('[data-testid="modal-echo"]')?.textContent;
+      return document.querySelector('[data-id="modal-echo"]')?.textContent;
     });
     expect(echoWhileLeaving).toBe("Mixed Electronics #042");
     await expect(dialog).toHaveCount(0);

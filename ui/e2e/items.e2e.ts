@@ -1,8 +1,8 @@
 import { expectNoAxeViolations } from "./axe";
 import { recordFades } from "./fades";
-import { watchLoading } from "./pages/loading";
 import { test, expect } from "./fixtures";
-import { ItemsScreen } from "./pages/items";
+import { ItemsPage } from "./pages/items";
+import { PalletsPage } from "./pages/pallets";
 
 const allZvids = [
   "ZV-2026-001234",
@@ -14,12 +14,10 @@ const allZvids = [
 ];
 const figures = { "Total Items": "6", "Total Cost": "$3,150.00", "Est. Value": "$4,940.00", "Across Pallets": "5" };
 
-test("shows the spinner, then the figures, the pallet choices and one row per unit", async ({ page, openApp }) => {
-  const screen = new ItemsScreen(page);
-  const seen = await watchLoading(page);
-  await openApp("/items");
-  await expect(screen.heading).toBeVisible();
-  await expect(screen.spinner).toHaveCount(0);
+test("shows the spinner, then the figures, the pallet choices and one row per unit", async ({ page }) => {
+  const screen = new ItemsPage(page);
+  const seen = await screen.watchLoading();
+  await screen.open();
   expect(await seen()).toEqual(["spinner", "title"]);
   for (const [label, value] of Object.entries(figures)) await expect(screen.figure(label)).toHaveText(value);
   await expect(screen.palletSelect.locator("option")).toHaveText([
@@ -53,13 +51,12 @@ test("shows the spinner, then the figures, the pallet choices and one row per un
   await expect(eye).toHaveAttribute("href", "/pallets/5");
   await eye.click();
   await expect(page).toHaveURL(/\/pallets\/5$/);
-  await expect(page.getByRole("heading", { level: 1, name: "Pallets" })).toBeVisible();
+  await expect(new PalletsPage(page).heading).toBeVisible();
 });
 
-test("search, category and pallet filters narrow the rows while the figures stay", async ({ page, openApp }) => {
-  const screen = new ItemsScreen(page);
-  await openApp("/items");
-  await screen.heading.waitFor();
+test("search, category and pallet filters narrow the rows while the figures stay", async ({ page }) => {
+  const screen = new ItemsPage(page);
+  await screen.open();
 
   await screen.search.fill("SAMSUNG");
   expect(await screen.zvids()).toEqual(["ZV-2026-001235", "ZV-2026-001400"]);
@@ -85,10 +82,9 @@ test("search, category and pallet filters narrow the rows while the figures stay
   await expect(screen.listTitle).toHaveText("Items (0)");
 });
 
-test("a row that passes again fades in; one that stops passing goes at once", async ({ page, openApp }) => {
-  const screen = new ItemsScreen(page);
-  await openApp("/items");
-  await screen.heading.waitFor();
+test("a row that passes again fades in; one that stops passing goes at once", async ({ page }) => {
+  const screen = new ItemsPage(page);
+  await screen.open();
   await screen.search.fill("samsung");
   await expect(screen.rows).toHaveCount(2);
   const fades = await recordFades(page, "tbody tr", "001234");
@@ -100,11 +96,10 @@ test("a row that passes again fades in; one that stops passing goes at once", as
   expect(await screen.rows.count()).toBe(1);
 });
 
-test("no axe violations with every row shown, nor with none", async ({ page, openApp }) => {
+test("no axe violations with every row shown, nor with none", async ({ page }) => {
   test.slow();
-  const screen = new ItemsScreen(page);
-  await openApp("/items");
-  await screen.heading.waitFor();
+  const screen = new ItemsPage(page);
+  await screen.open();
   await expectNoAxeViolations(page);
   await screen.search.fill("no such unit");
   await expect(screen.empty).toBeVisible();

@@ -1,6 +1,6 @@
 import { test, expect } from "./fixtures";
 import { measureLayout, settleLayout } from "./layout";
-import { ShellPage } from "./pages/shell";
+import { ScreenPage } from "./pages/ScreenPage";
 
 const screens = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"];
 const sizes = [
@@ -16,13 +16,13 @@ test.describe("layout sweep", () => {
 
   for (const path of screens) {
     test(`${path} holds from 900 × 600 to 1920 × 1080, column closed and open`, async ({ page }) => {
-      const shell = new ShellPage(page);
+      const screen = new ScreenPage(page);
       await page.setViewportSize(sizes[0]);
-      await shell.open(path);
+      await screen.open(path);
       const faults: string[] = [];
       const measure = async (where: string, width: string) => {
         await settleLayout(page);
-        await expect(shell.column).toHaveCSS("width", width);
+        await expect(screen.column).toHaveCSS("width", width);
         for (const fault of await measureLayout(page)) faults.push(`${where}: ${fault}`);
       };
       for (const size of sizes) {
@@ -30,7 +30,7 @@ test.describe("layout sweep", () => {
         // The pointer rests in the content area's padding, away from the column and every card.
         await page.mouse.move(size.width - 4, 4);
         await measure(`${size.width} × ${size.height}, closed`, "70px");
-        await shell.column.hover({ position: { x: 35, y: size.height - 40 } });
+        await screen.column.hover({ position: { x: 35, y: size.height - 40 } });
         await measure(`${size.width} × ${size.height}, open`, "300px");
       }
       expect(faults).toEqual([]);

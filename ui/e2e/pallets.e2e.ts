@@ -1,8 +1,7 @@
 import { expectNoAxeViolations } from "./axe";
 import { recordFades } from "./fades";
-import { watchLoading } from "./pages/loading";
 import { test, expect, type Page } from "./fixtures";
-import { PalletsScreen } from "./pages/pallets";
+import { PalletsPage } from "./pages/pallets";
 
 const sampleNames = [
   "Mixed Electronics #042",
@@ -15,19 +14,16 @@ const yellow = "rgb(241, 196, 15)";
 
 type Frame = { left: number };
 
-async function open(page: Page, openApp: (path: string) => Promise<void>, path = "/pallets") {
-  const screen = new PalletsScreen(page);
-  await openApp(path);
-  await screen.waitUntilLoaded();
+async function open(page: Page) {
+  const screen = new PalletsPage(page);
+  await screen.open();
   return screen;
 }
 
-test("shows the spinner, then every pallet as a card with its values, badges and actions", async ({ page, openApp }) => {
-  const screen = new PalletsScreen(page);
-  const seen = await watchLoading(page);
-  await openApp("/pallets");
-  await expect(screen.heading).toBeVisible();
-  await expect(screen.spinner).toHaveCount(0);
+test("shows the spinner, then every pallet as a card with its values, badges and actions", async ({ page }) => {
+  const screen = new PalletsPage(page);
+  const seen = await screen.watchLoading();
+  await screen.open();
   expect(await seen()).toEqual(["spinner", "title"]);
   await expect(screen.cardTitles).toHaveText(sampleNames);
 
@@ -51,8 +47,8 @@ test("shows the spinner, then every pallet as a card with its values, badges and
   await expect(screen.card("5").getByRole("button", { name: "List" })).toBeVisible();
 });
 
-test("a tile filters by its status and shows it selected; pressed again it clears", async ({ page, openApp }) => {
-  const screen = await open(page, openApp);
+test("a tile filters by its status and shows it selected; pressed again it clears", async ({ page }) => {
+  const screen = await open(page);
   const sold = screen.tile("Sold");
   await sold.click();
   await expect(screen.cardTitles).toHaveText(["Gaming Lot #008"]);
@@ -67,8 +63,8 @@ test("a tile filters by its status and shows it selected; pressed again it clear
   await expect(screen.statusSelect).toHaveValue("ALL");
 });
 
-test("search and selects combine; the counts stay those of the whole list", async ({ page, openApp }) => {
-  const screen = await open(page, openApp);
+test("search and selects combine; the counts stay those of the whole list", async ({ page }) => {
+  const screen = await open(page);
   await screen.statusSelect.selectOption("LISTED");
   await expect(screen.tile("Listed")).toHaveAttribute("aria-pressed", "true");
   await screen.search.fill("pHoNeS");
@@ -76,17 +72,13 @@ test("search and selects combine; the counts stay those of the whole list", asyn
   await screen.categorySelect.selectOption("GAMING");
   await expect(page.getByText("No pallets found")).toBeVisible();
   await expect(screen.cards).toHaveCount(0);
-  const counts = page.locator("[data-status-tile]");
-  await expect(counts).toHaveText(["1 Building", "1 Complete", "1 Listed", "1 Sold", "1 Shipped"]);
+  await expect(screen.tiles).toHaveText(["1 Building", "1 Complete", "1 Listed", "1 Sold", "1 Shipped"]);
   await page.getByRole("button", { name: "Create your first pallet" }).click();
   await expect(screen.createDialog).toBeVisible();
 });
 
-test("the card menu takes the pointer over a tilted card and stays open across the screen's paths", async ({
-  page,
-  openApp,
-}) => {
-  const screen = await open(page, openApp);
+test("the card menu takes the pointer over a tilted card and stays open across the screen's paths", async ({ page }) => {
+  const screen = await open(page);
   await screen.search.fill("o");
   const card = screen.card("2");
   const box = (await card.boundingBox())!;
@@ -98,29 +90,29 @@ test("the card menu takes the pointer over a tilted card and stays open across t
   await expect(button).toHaveAttribute("aria-expanded", "false");
   await button.click();
   await expect(button).toHaveAttribute("aria-expanded", "true");
-  const menu = card.locator("[data-pallet-menu]");
+  const menu = screen.menu("2");
   await expect(menu.getByRole("link")).toHaveText(["View", "Edit"]);
   await expect(menu.getByRole("button")).toHaveText(["Delete"]);
 
   await menu.getByRole("link", { name: "View" }).click();
   await expect(page).toHaveURL(/\/pallets\/2$/);
-  await card.locator("[data-pallet-menu]").getByRole("link", { name: "Edit" }).click();
+  await screen.menu("2").getByRole("link", { name: "Edit" }).click();
   await expect(page).toHaveURL(/\/pallets\/2\/edit$/);
   await expect(button).toHaveAttribute("aria-expanded", "true");
   await expect(screen.search).toHaveValue("o");
 
   await screen.menuButton("Mixed Electronics #042").click();
   await expect(button).toHaveAttribute("aria-expanded", "false");
-  await expect(page.locator("[data-pallet-menu]")).toHaveCount(1);
-  await expect(screen.card("1").locator("[data-pallet-menu]").getByRole("link")).toHaveText(["View", "Build", "Edit"]);
+  await expect(screen.menus).toHaveCount(1);
+  await expect(screen.menu("1").getByRole("link")).toHaveText(["View", "Build", "Edit"]);
   await expect(screen.card("1").getByRole("link", { name: "Build", exact: true }).first()).toHaveAttribute(
     "href",
     "/build/1",
   );
 });
 
-test("the menu works from the keyboard", async ({ page, openApp }) => {
-  const screen = await open(page, openApp);
+test("the menu works from the keyboard", async ({ page }) => {
+  const screen = await open(page);
   const button = screen.menuButton("TV Lot #003");
   await button.focus();
   await page.keyboard.press("Enter");
@@ -129,10 +121,10 @@ test("the menu works from the keyboard", async ({ page, openApp }) => {
   await expect(screen.card("5").getByRole("link", { name: "View" })).toBeFocused();
 });
 
-test("create keeps the form on cancel, puts the pallet first and opens its build screen", async ({ page, openApp }) => {
+test("create keeps the form on cancel, puts the pallet first and opens its build screen", async ({ page }) => {
   // Many steps, each waiting for a dialog or a card to come and go.
   test.slow();
-  const screen = await open(page, openApp);
+  const screen = await open(page);
   await screen.createButton.click();
   const dialog = screen.createDialog;
   const submit = dialog.getByRole("button", { name: "Create & Start Building" });
@@ -161,8 +153,8 @@ test("create keeps the form on cancel, puts the pallet first and opens its build
   await expect(page).toHaveURL(/\/build\/6$/);
 });
 
-test("a pallet created after a deletion takes an id no pallet holds", async ({ page, openApp }) => {
-  const screen = await open(page, openApp);
+test("a pallet created after a deletion takes an id no pallet holds", async ({ page }) => {
+  const screen = await open(page);
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
   await screen.deleteDialog.getByRole("button", { name: "Delete" }).click();
@@ -173,10 +165,10 @@ test("a pallet created after a deletion takes an id no pallet holds", async ({ p
   await expect(page).toHaveURL(/\/build\/6$/);
 });
 
-test("delete names the pallet, removes its card with an exit while the others glide", async ({ page, openApp }) => {
+test("delete names the pallet, removes its card with an exit while the others glide", async ({ page }) => {
   // Many steps, each waiting for a dialog or a card to come and go.
   test.slow();
-  const screen = await open(page, openApp);
+  const screen = await open(page);
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
   await expect(screen.menuButton("Premium Phones #015")).toHaveAttribute("aria-expanded", "false");
@@ -188,7 +180,7 @@ test("delete names the pallet, removes its card with an exit while the others gl
 
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
-  const fades = await recordFades(page, '[data-pallet-card="2"]');
+  const fades = await recordFades(page, '[data-slot="pallet-card"][data-id="2"]');
   // From the confirming click on, records frame by frame where the card after the leaving one stands,
   // until a second after the leaving card is gone.
   await page.evaluate(() => {
@@ -196,8 +188,8 @@ test("delete names the pallet, removes its card with an exit while the others gl
     const done = new Promise<Frame[]>((resolve) => {
       let goneAt = 0;
       const sample = () => {
-        const leaving = document.querySelector<HTMLElement>('[data-pallet-card="2"]');
-        const next = document.querySelector<HTMLElement>('[data-pallet-card="3"]')!.getBoundingClientRect();
+        const leaving = document.querySelector<HTMLElement>('[data-slot="pallet-card"][data-id="2"]');
+        const next = document.querySelector<HTMLElement>('[data-slot="pallet-card"][data-id="3"]')!.getBoundingClientRect();
         frames.push({ left: next.left });
         if (!leaving && !goneAt) goneAt = performance.now();
         if (goneAt && performance.now() - goneAt > 1000) resolve(frames);
@@ -222,21 +214,16 @@ test("delete names the pallet, removes its card with an exit while the others gl
   await expect(screen.deleteDialog).toHaveCount(0);
 
   // Leaving the screen and coming back starts again from the sample set.
-  await page.locator('aside nav a[href="/items"]').click();
-  await page.locator('aside nav a[href="/pallets"]').click();
-  await screen.waitUntilLoaded();
-  await expect(screen.cards).toHaveCount(5);
+  const again = await (await screen.goTo("Items")).goTo("Pallets");
+  await expect(again.cards).toHaveCount(5);
 });
 
 test.describe("accessibility", () => {
   // An axe run over a whole page takes seconds of its own.
   test.slow();
 
-  test("no axe violations with a menu open, nor with the create or the delete dialog open", async ({
-    page,
-    openApp,
-  }) => {
-    const screen = await open(page, openApp);
+  test("no axe violations with a menu open, nor with the create or the delete dialog open", async ({ page }) => {
+    const screen = await open(page);
     await screen.menuButton("Mixed Electronics #042").click();
     await expectNoAxeViolations(page);
 

@@ -1,13 +1,14 @@
 import { test, expect } from "./fixtures";
-import { ReportsScreen } from "./pages/reports";
+import { loadingSeen, watchLoading } from "./probes";
+import { ReportsPage } from "./pages/reports";
 
 test.describe("reports", () => {
   // Generous: the machines that run these are often busy.
   test.describe.configure({ timeout: 60_000 });
 
-  test("shows the four figures with their trend lines", async ({ page, openApp }) => {
-    const reports = new ReportsScreen(page);
-    await reports.open(openApp);
+  test("shows the four figures with their trend lines", async ({ page }) => {
+    const reports = new ReportsPage(page);
+    await reports.open();
     const figures: [string, string, string, string | null][] = [
       ["Total Revenue", "$38,000.00", "12 pallets sold", "+22% from last period"],
       ["Average Sale", "$3,167.00", "Per pallet", "+8% from last period"],
@@ -15,7 +16,7 @@ test.describe("reports", () => {
       ["Potential Profit", "$23,500.00", "82% margin", null],
     ];
     for (const [label, value, subline, trend] of figures) {
-      const card = reports.figure(label);
+      const card = reports.figureCard(label);
       await expect(card.locator("p.text-2xl")).toHaveText(value);
       await expect(card).toContainText(subline);
       if (trend === null) await expect(card).not.toContainText("from last period");
@@ -24,9 +25,9 @@ test.describe("reports", () => {
     }
   });
 
-  test("stands each month's column at its share of the 256 px chart", async ({ page, openApp }) => {
-    const reports = new ReportsScreen(page);
-    await reports.open(openApp);
+  test("stands each month's column at its share of the 256 px chart", async ({ page }) => {
+    const reports = new ReportsPage(page);
+    await reports.open();
     const heights: [string, number][] = [
       ["Sep", 52.38],
       ["Oct", 66.67],
@@ -36,7 +37,7 @@ test.describe("reports", () => {
       ["Feb", 90.48],
     ];
     for (const [month, percent] of heights) {
-      const column = reports.column(month);
+      const column = reports.monthColumn(month);
       await expect(column).toContainText(month);
       await expect
         .poll(() => column.evaluate((element) => element.getBoundingClientRect().height), { timeout: 15_000 })
@@ -44,10 +45,10 @@ test.describe("reports", () => {
     }
   });
 
-  test("fades in a month's amount over its bar on hover and on keyboard focus", async ({ page, openApp }) => {
-    const reports = new ReportsScreen(page);
-    await reports.open(openApp);
-    const tooltip = reports.bar("Dec").locator("[data-tooltip]");
+  test("fades in a month's amount over its bar on hover and on keyboard focus", async ({ page }) => {
+    const reports = new ReportsPage(page);
+    await reports.open();
+    const tooltip = reports.tooltip("Dec");
     await expect(tooltip).toHaveText("$42,000.00");
     await expect(tooltip).toHaveCSS("opacity", "0");
     await expect(tooltip).toHaveCSS("transition-duration", "0.15s");
@@ -59,15 +60,12 @@ test.describe("reports", () => {
     await reports.exportButton.focus();
     await page.keyboard.press("Tab");
     await expect(reports.bar("Sep")).toBeFocused();
-    await expect(reports.bar("Sep").locator("[data-tooltip]")).toHaveCSS("opacity", "1");
+    await expect(reports.tooltip("Sep")).toHaveCSS("opacity", "1");
   });
 
-  test("lists the value by category with profit and margin, the footer and the top categories", async ({
-    page,
-    openApp,
-  }) => {
-    const reports = new ReportsScreen(page);
-    await reports.open(openApp);
+  test("lists the value by category with profit and margin, the footer and the top categories", async ({ page }) => {
+    const reports = new ReportsPage(page);
+    await reports.open();
     const rows: [string, string][] = [
       ["MIXED", "MIXED$8,500.00$15,000.00$6,500.0076%"],
       ["PHONES", "PHONES$6,200.00$12,500.00$6,300.00102%"],
@@ -95,7 +93,7 @@ test.describe("reports", () => {
     }
     await expect(reports.topTiles.first()).toContainText("$18,000.00");
 
-    const fill = page.locator('[data-share="OTHER"] [data-fill]');
+    const fill = reports.shareFill("OTHER");
     await expect(fill).toHaveCSS("background-color", "rgb(113, 113, 122)");
     await expect
       .poll(
@@ -108,22 +106,18 @@ test.describe("reports", () => {
       .toBeCloseTo(0.08, 2);
   });
 
-  test("a change of period shows no spinner and changes no figure; Export does nothing", async ({ page, openApp }) => {
-    const reports = new ReportsScreen(page);
-    await reports.open(openApp);
+  test("a change of period shows no spinner and changes no figure; Export does nothing", async ({ page }) => {
+    const reports = new ReportsPage(page);
+    await reports.open();
     await expect(reports.period).toHaveValue("month");
     const before = await reports.content();
-    await page.evaluate(() => {
-      new MutationObserver(() => {
-        if (document.querySelector('[role="status"][aria-label="Loading"]')) document.body.dataset.spun = "";
-      }).observe(document.body, { childList: true, subtree: true });
-    });
+    await page.evaluate(watchLoading);
 
     await reports.period.selectOption({ label: "This Year" });
     await expect(reports.period).toHaveValue("year");
     // Past the reload that the change starts.
     await page.waitForTimeout(800);
-    expect(await page.evaluate(() => "spun" in document.body.dataset)).toBe(false);
+    expect(await page.evaluate(loadingSeen)).not.toContain("spinner");
     expect(await reports.content()).toBe(before);
 
     await reports.exportButton.click();

@@ -1,13 +1,13 @@
 import { expectNoAxeViolations } from "./axe";
 import { expect, test } from "./fixtures";
-import { focusRingCuts } from "./focusRing";
-import { SalesScreen } from "./pages/sales";
+import { SalesPage } from "./pages/sales";
+import { focusRingCuts } from "./probes";
 
 test.describe("sales", () => {
-  let sales: SalesScreen;
+  let sales: SalesPage;
   test.beforeEach(async ({ page }) => {
-    sales = new SalesScreen(page);
-    await sales.openSales();
+    sales = new SalesPage(page);
+    await sales.open();
   });
 
   test("shows the sample figures, rows and customers; search and tabs filter only the table", async ({ page }) => {
@@ -221,13 +221,12 @@ test.describe("sales", () => {
     await expect(sales.customerTiles.last()).toContainText("$0.00");
   });
 
-  test("leaving the screen discards every change", async ({ page }) => {
+  test("leaving the screen discards every change", async () => {
     await sales.recordSaleOf("TV Lot #003 ($7,500.00)", "Jordan Vale");
     await expect(sales.rows).toHaveCount(3);
-    await page.locator('aside nav a[href="/"]').click();
-    await page.locator('aside nav a[href="/sales"]').click();
-    await expect(sales.rows).toHaveCount(2);
-    await expect(sales.figure("Total Revenue")).toHaveText("$8,300.00");
+    const again = await (await sales.goTo("Dashboard")).goTo("Sales");
+    await expect(again.rows).toHaveCount(2);
+    await expect(again.figure("Total Revenue")).toHaveText("$8,300.00");
   });
 
   test("has no axe violations with each dialog open and with two stacked", async ({ page }) => {

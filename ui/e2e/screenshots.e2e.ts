@@ -1,7 +1,7 @@
 import { fileURLToPath } from "node:url";
 import { test, expect, type Page } from "./fixtures";
 import { settleLayout } from "./layout";
-import { ShellPage } from "./pages/shell";
+import { ScreenPage } from "./pages/ScreenPage";
 
 // Each screen and each dialog at 1280 × 800 against its committed picture (screenshots.e2e.ts-snapshots/).
 // A deliberate change of the look updates the pictures in the same commit:
@@ -18,13 +18,13 @@ const screens = [
 ] as const;
 
 /** Opens a screen with the column closed and the pointer resting in the content area's padding. */
-async function openAt(page: Page, path: string): Promise<ShellPage> {
-  const shell = new ShellPage(page);
-  await shell.open(path);
+async function openAt(page: Page, path: string): Promise<ScreenPage> {
+  const screen = new ScreenPage(page);
+  await screen.open(path);
   await page.mouse.move(1276, 4);
-  await expect(shell.column).toHaveCSS("width", "70px");
+  await expect(screen.column).toHaveCSS("width", "70px");
   await settleLayout(page);
-  return shell;
+  return screen;
 }
 
 // The beam's travelling spot is hidden rather than boxed over: a masking box would also hide the

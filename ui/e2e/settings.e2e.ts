@@ -1,14 +1,15 @@
 import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
-import { SettingsScreen } from "./pages/settings";
+import { SettingsPage } from "./pages/settings";
+import { recordedLooks, recordLooks } from "./probes";
 
 test.describe("settings", () => {
   // Generous: the machines that run these are often busy.
   test.describe.configure({ timeout: 60_000 });
 
-  test("shows the defaults, the API box and the about box", async ({ page, openApp }) => {
-    const settings = new SettingsScreen(page);
-    await settings.open(openApp);
+  test("shows the defaults, the API box and the about box", async ({ page }) => {
+    const settings = new SettingsPage(page);
+    await settings.open();
     await expect(settings.theme("Dark")).toHaveAttribute("aria-pressed", "true");
     await expect(settings.theme("Light")).toHaveAttribute("aria-pressed", "false");
     await expect(settings.category).toHaveValue("MIXED");
@@ -21,7 +22,7 @@ test.describe("settings", () => {
     const endpoint = new URL(await page.locator("p.font-mono").innerText());
     expect([endpoint.protocol, endpoint.hostname, endpoint.port, endpoint.pathname]).toEqual(["http:", "127.0.0.1", "3016", "/api"]);
     await expect(page.getByText("Connected")).toBeVisible();
-    await expect(page.locator("[data-connection-dot]")).toHaveCSS("animation-name", "pulse");
+    await expect(settings.connectionDot).toHaveCSS("animation-name", "pulse");
     await expect(page.locator('[data-slot="border-beam"]')).toHaveCount(1);
 
     const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
@@ -30,9 +31,9 @@ test.describe("settings", () => {
     await expect(page.getByText("Version 1.0.0")).toBeVisible();
   });
 
-  test("the slider and the switch work from the keyboard", async ({ page, openApp }) => {
-    const settings = new SettingsScreen(page);
-    await settings.open(openApp);
+  test("the slider and the switch work from the keyboard", async ({ page }) => {
+    const settings = new SettingsPage(page);
+    await settings.open();
     const reading = page.locator("span", { hasText: /^\d+ items$/ });
 
     await settings.threshold.focus();
@@ -59,9 +60,9 @@ test.describe("settings", () => {
     await expect(settings.notifications).toHaveCSS("background-color", "rgb(241, 196, 15)");
   });
 
-  test("Light moves the selected look, the interface stays dark, and the edited screen sweeps clean", async ({ page, openApp }) => {
-    const settings = new SettingsScreen(page);
-    await settings.open(openApp);
+  test("Light moves the selected look, the interface stays dark, and the edited screen sweeps clean", async ({ page }) => {
+    const settings = new SettingsPage(page);
+    await settings.open();
     await settings.theme("Light").click();
     await expect(settings.theme("Light")).toHaveAttribute("aria-pressed", "true");
     await expect(settings.theme("Light")).toHaveCSS("border-top-color", "rgb(241, 196, 15)");
@@ -72,29 +73,19 @@ test.describe("settings", () => {
     await expectNoAxeViolations(page);
   });
 
-  test("saving runs Saving..., Saved!, Save Changes and stores nothing", async ({ page, openApp }) => {
-    const settings = new SettingsScreen(page);
-    await settings.open(openApp);
+  test("saving runs Saving..., Saved!, Save Changes and stores nothing", async ({ page }) => {
+    const settings = new SettingsPage(page);
+    await settings.open();
     await settings.currency.selectOption({ label: "EUR (€)" });
     await settings.category.selectOption("LAPTOPS");
 
-    // Every look of the button, in order, as the page draws them.
-    await settings.save.evaluate((button: HTMLButtonElement) => {
-      const looks: string[] = [];
-      const note = () => {
-        const look = `${button.textContent}${button.disabled ? " (disabled)" : ""}`;
-        if (looks.at(-1) !== look) looks.push(look);
-      };
-      note();
-      new MutationObserver(note).observe(button, { subtree: true, childList: true, characterData: true, attributes: true });
-      Object.assign(window, { saveLooks: looks });
-    });
+    await page.evaluate(recordLooks, "Save Changes");
     await settings.save.click();
     await expect(settings.save).toHaveText("Saved!", { timeout: 10_000 });
-    await expect(settings.save.locator('svg[data-glyph="check"]')).toHaveCount(1);
+    await expect(settings.save.locator('svg[data-slot="glyph"][data-id="check"]')).toHaveCount(1);
     await expect(settings.save).toHaveText("Save Changes", { timeout: 10_000 });
-    await expect(settings.save.locator('svg[data-glyph="save"]')).toHaveCount(1);
-    expect(await page.evaluate(() => (window as unknown as { saveLooks: string[] }).saveLooks)).toEqual([
+    await expect(settings.save.locator('svg[data-slot="glyph"][data-id="save"]')).toHaveCount(1);
+    expect(await page.evaluate(recordedLooks)).toEqual([
       "Save Changes",
       "Saving... (disabled)",
       "Saved!",
@@ -102,10 +93,10 @@ test.describe("settings", () => {
     ]);
 
     // Amounts elsewhere stay in dollars, and a new visit starts from the defaults.
-    await page.locator('aside nav a[href="/"]').click();
+    const dashboard = await settings.goTo("Dashboard");
     await expect(page.getByText("$28,500.00")).toBeVisible();
-    await page.locator('aside nav a[href="/settings"]').click();
-    await expect(settings.currency).toHaveValue("USD");
-    await expect(settings.category).toHaveValue("MIXED");
+    const again = await dashboard.goTo("Settings");
+    await expect(again.currency).toHaveValue("USD");
+    await expect(again.category).toHaveValue("MIXED");
   });
 });

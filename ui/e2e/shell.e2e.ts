@@ -1,13 +1,13 @@
 import { test, expect, type Page } from "./fixtures";
-import { focusRingCuts } from "./focusRing";
+import { ScreenPage } from "./pages/ScreenPage";
+import { columnWidth, focusRingCuts, markDocument, sameDocument } from "./probes";
 
 const yellow = "rgb(241, 196, 15)";
 
 // While the column is open the narrow-width panel also exists, hidden; so desktop queries stay inside the column.
-const desktopColumn = (page: Page) => page.locator("aside");
-const navLink = (page: Page, href: string) => page.locator(`aside nav a[href="${href}"]`);
-const width = (page: Page, selector: string) =>
-  page.locator(selector).evaluate((element) => element.getBoundingClientRect().width);
+const desktopColumn = (page: Page) => new ScreenPage(page).column;
+const navLink = (page: Page, label: string) => new ScreenPage(page).navLink(label);
+const width = (page: Page) => page.evaluate(columnWidth);
 
 test.describe("navigation", () => {
   test("each entry is highlighted on its own path only", async ({ page, openApp }) => {
@@ -49,20 +49,20 @@ test.describe("navigation", () => {
 
   test("a link moves to its screen without reloading the document", async ({ page, openApp }) => {
     await openApp("/");
-    await page.evaluate(() => Object.assign(window, { sameDocument: true }));
-    await navLink(page, "/sales").click();
+    await page.evaluate(markDocument);
+    await navLink(page, "Sales").click();
     await expect(page).toHaveURL(/\/sales$/);
-    await expect(navLink(page, "/sales")).toHaveAttribute("aria-current", "page");
-    expect(await page.evaluate(() => "sameDocument" in window)).toBe(true);
+    await expect(navLink(page, "Sales")).toHaveAttribute("aria-current", "page");
+    expect(await page.evaluate(sameDocument)).toBe(true);
     await page.goBack();
-    await expect(navLink(page, "/")).toHaveAttribute("aria-current", "page");
+    await expect(navLink(page, "Dashboard")).toHaveAttribute("aria-current", "page");
   });
 });
 
 test.describe("screen lifetime", () => {
   // Marks the shown screen's element; the mark survives only while the same screen stays shown.
   async function markScreen(page: Page) {
-    await expect(page.getByRole("status", { name: "Loading" })).toHaveCount(0);
+    await expect(new ScreenPage(page).spinner).toHaveCount(0);
     await page.locator("main > *").first().evaluate((element) => element.setAttribute("data-marked", ""));
   }
   const marked = (page: Page) => page.locator("main > [data-marked]");
@@ -70,13 +70,13 @@ test.describe("screen lifetime", () => {
   test("the Pallets screen stays across its paths and is replaced on leaving", async ({ page, openApp }) => {
     await openApp("/pallets/3/edit");
     await markScreen(page);
-    await navLink(page, "/pallets").click();
+    await navLink(page, "Pallets").click();
     await expect(page).toHaveURL(/\/pallets$/);
     await expect(marked(page)).toHaveCount(1);
     await page.goBack();
     await expect(page).toHaveURL(/\/pallets\/3\/edit$/);
     await expect(marked(page)).toHaveCount(1);
-    await navLink(page, "/items").click();
+    await navLink(page, "Items").click();
     await expect(page).toHaveURL(/\/items$/);
     await expect(marked(page)).toHaveCount(0);
   });
@@ -84,10 +84,10 @@ test.describe("screen lifetime", () => {
   test("the Build Pallet screen stays between /build/6 and /build", async ({ page, openApp }) => {
     await openApp("/build/6");
     await markScreen(page);
-    await navLink(page, "/build").click();
+    await navLink(page, "Build").click();
     await expect(page).toHaveURL(/\/build$/);
     await expect(marked(page)).toHaveCount(1);
-    await navLink(page, "/pallets").click();
+    await navLink(page, "Pallets").click();
     await expect(marked(page)).toHaveCount(0);
   });
 });
@@ -100,14 +100,14 @@ test.describe("desktop column", () => {
     const name = page.locator("aside a[href='/'] > span").first();
     const user = page.locator("aside").getByText("Tolvane");
 
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
     await expect(label).toBeHidden();
     await expect(name).toBeHidden();
     await expect(user).toBeHidden();
     expect(await page.locator("main").evaluate((element) => element.getBoundingClientRect().left)).toBe(70);
 
     await column.hover();
-    await expect.poll(() => width(page, "aside")).toBe(300);
+    await expect.poll(() => width(page)).toBe(300);
     for (const text of [label, name, user]) {
       await expect(text).toBeVisible();
       await expect(text).toHaveCSS("opacity", "1");
@@ -115,7 +115,7 @@ test.describe("desktop column", () => {
     expect(await page.locator("main").evaluate((element) => element.getBoundingClientRect().left)).toBe(300);
 
     await page.mouse.move(900, 400);
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
     await expect(label).toBeHidden();
     await expect(user).toBeHidden();
   });
@@ -123,40 +123,40 @@ test.describe("desktop column", () => {
   test("opens for the keyboard's focus, rings whole, and closes once focus and pointer have both left", async ({ page, openApp }) => {
     await openApp("/items");
     await page.mouse.move(900, 400);
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
     const label = page.locator("aside nav a span", { hasText: "Dashboard" });
     const stayOpen = async () => {
       // Longer than the column's 0.3 s move.
       await page.waitForTimeout(600);
-      expect(await width(page, "aside")).toBe(300);
+      expect(await width(page)).toBe(300);
     };
 
     await page.keyboard.press("Tab");
     await expect(page.locator("aside a").first()).toBeFocused();
-    await expect.poll(() => width(page, "aside")).toBe(300);
+    await expect.poll(() => width(page)).toBe(300);
     await expect(label).toBeVisible();
     await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
-    for (const href of ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"]) {
+    for (const label of ["Dashboard", "Pallets", "Build", "Items", "Sales", "Reports", "Settings"]) {
       await page.keyboard.press("Tab");
-      await expect(navLink(page, href)).toBeFocused();
+      await expect(navLink(page, label)).toBeFocused();
       await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
     }
-    expect(await width(page, "aside")).toBe(300);
+    expect(await width(page)).toBe(300);
 
     // Focus leaves with the pointer outside: the column closes.
     await page.keyboard.press("Tab");
     expect(await page.evaluate(() => document.querySelector("main")?.contains(document.activeElement))).toBe(true);
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
 
     // Focus leaves with the pointer inside: it stays open until the pointer leaves too.
     await page.keyboard.press("Shift+Tab");
-    await expect(navLink(page, "/settings")).toBeFocused();
-    await expect.poll(() => width(page, "aside")).toBe(300);
+    await expect(navLink(page, "Settings")).toBeFocused();
+    await expect.poll(() => width(page)).toBe(300);
     await desktopColumn(page).hover();
     await page.keyboard.press("Tab");
     await stayOpen();
     await page.mouse.move(900, 400);
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
 
     // The pointer leaves with focus inside: it stays open until focus leaves too.
     await page.keyboard.press("Shift+Tab");
@@ -164,17 +164,17 @@ test.describe("desktop column", () => {
     await page.mouse.move(900, 400);
     await stayOpen();
     await page.keyboard.press("Tab");
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
   });
 
   test("a link chosen with the pointer leaves the column to the pointer alone", async ({ page, openApp }) => {
     await openApp("/items");
     await desktopColumn(page).hover();
-    await expect.poll(() => width(page, "aside")).toBe(300);
-    await navLink(page, "/sales").click();
+    await expect.poll(() => width(page)).toBe(300);
+    await navLink(page, "Sales").click();
     await expect(page).toHaveURL(/\/sales$/);
     await page.mouse.move(900, 400);
-    await expect.poll(() => width(page, "aside")).toBe(70);
+    await expect.poll(() => width(page)).toBe(70);
   });
 
   test("draws the sidebar and the document in the theme colours", async ({ page, openApp }) => {

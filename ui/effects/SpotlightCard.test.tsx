@@ -1,4 +1,4 @@
-import { fireEvent, screen } from "@testing-library/react";
+import { fireEvent } from "@testing-library/react";
 import { renderWithMotion } from "../testing";
 import { describe, expect, it, vi } from "vitest";
 import { SpotlightCard } from "./SpotlightCard";
@@ -11,11 +11,11 @@ describe("SpotlightCard", () => {
       return <p>Total Value</p>;
     }
     renderWithMotion(
-      <SpotlightCard data-testid="card">
+      <SpotlightCard>
         <Child />
       </SpotlightCard>,
     );
-    const card = screen.getByTestId("card");
+    const card = document.querySelector<HTMLElement>("[data-slot='spotlight-card']")!;
     const light = card.querySelector<HTMLElement>("[data-slot='spotlight']")!;
     const before = renders.mock.calls.length;
     fireEvent.mouseEnter(card);

@@ -24,13 +24,13 @@ describe("useMouseEnter", () => {
     render(
       <TiltCard>
         <HoverProbe />
-        <TiltCardLayer translateZ={30} data-testid="layer">
+        <TiltCardLayer translateZ={30}>
           Title
         </TiltCardLayer>
       </TiltCard>,
     );
     const card = document.querySelector("[data-slot='tilt-card']")!;
-    const layer = screen.getByTestId("layer");
+    const layer = document.querySelector<HTMLElement>("[data-slot='tilt-card-layer']")!;
     screen.getByText("resting");
     expect(layer.style.transform).toContain("translateZ(0px)");
 

@@ -67,7 +67,7 @@ const cases: Case[] = [
     screen: ["Pallets", "/pallets"],
     open: async () => {
       await click("main button", "Actions for Mixed Electronics #042");
-      await click("[data-pallet-menu] button", "Delete");
+      await click('[data-slot="pallet-menu"] button', "Delete");
     },
     stops: ["Close", "Cancel", "Delete"],
     start: "Cancel",

@@ -1,4 +1,5 @@
 import { beforeAll, describe, expect, test } from "vitest";
+import { firstCells, firstRowText, foundZvid, scanField } from "../e2e/probes";
 import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { focusedName } from "./focus";
 import { x11Of, type X11 } from "./x11";
@@ -18,32 +19,23 @@ async function waitFor<T>(read: () => Promise<T>, expected: T, what: string) {
     .catch(async () => {
       throw new Error(
         `${what}: ${JSON.stringify(last)}, not ${JSON.stringify(expected)} ` +
-          `(field ${JSON.stringify(await scanField())}, panel "${await scanState()}")`,
+          `(field ${JSON.stringify(await field())}, panel "${await scanState()}")`,
       );
     });
 }
 
-const scanField = () =>
-  app.browser.execute(() => {
-    const field = document.querySelector<HTMLInputElement>('input[aria-label="ZVID"]');
-    return { text: field?.value, focused: field !== null && field === document.activeElement };
-  });
+const field = () => app.browser.execute(scanField);
 // What the scan panel shows besides: a lookup message, "Searching...", the rows.
 const scanState = () =>
   app.browser.execute(() => document.querySelector('[role="region"]')?.textContent ?? "");
-const foundZvid = () =>
-  app.browser.execute(() => {
-    const box = [...document.querySelectorAll("p")].find((p) => p.textContent === "Item Found")?.parentElement;
-    return box?.querySelector("p.font-mono")?.textContent ?? null;
-  });
-const rowZvids = () =>
-  app.browser.execute(() => [...document.querySelectorAll("tbody tr")].map((row) => row.querySelector("td")?.textContent));
+const found = () => app.browser.execute(foundZvid);
+const rowZvids = () => app.browser.execute(firstCells);
 
 describe("typing from the display's keyboard", () => {
   test("the scan loop at scanner pace, 2 ms a key: no character and no Enter lost", async () => {
     await clickSidebarLink(app.browser, "Build");
     await waitForPath(app.browser, "/build");
-    await waitFor(scanField, { text: "", focused: true }, "the identifier field");
+    await waitFor(field, { text: "", focused: true }, "the identifier field");
     const before = await rowZvids();
     const scans = ["zv-2026-009999", "ZV-2026-004321", "Zv-2026-007777"];
 
@@ -51,13 +43,13 @@ describe("typing from the display's keyboard", () => {
     // straight before the next code.
     await keys.type(`${scans[0]}\n`, 2);
     for (const [i, scan] of scans.entries()) {
-      await waitFor(foundZvid, scan.toUpperCase(), `the unit found for ${scan}`);
+      await waitFor(found, scan.toUpperCase(), `the unit found for ${scan}`);
       await keys.type(i + 1 < scans.length ? `\n${scans[i + 1]}\n` : "\n", 2);
     }
 
     const added = scans.map((scan) => scan.toUpperCase()).reverse();
     await waitFor(rowZvids, [...added, ...before], "the units on the pallet");
-    await waitFor(scanField, { text: "", focused: true }, "the identifier field after the last unit");
+    await waitFor(field, { text: "", focused: true }, "the identifier field after the last unit");
   });
 
   test("a sale price typed key by key is recorded as typed", async () => {
@@ -75,7 +67,7 @@ describe("typing from the display's keyboard", () => {
     await keys.type("2799.05", 40);
     await waitFor(() => price.getValue(), "2799.05", "the price field");
     await (await byName(app.browser, '[role="dialog"] button', "Record Sale")).click();
-    const firstRow = () => app.browser.execute(() => document.querySelector("tbody tr")?.textContent ?? "");
+    const firstRow = () => app.browser.execute(firstRowText);
     await app.browser.waitUntil(async () => (await firstRow()).includes("TV Lot #003"), { timeout: 20_000 });
     expect(await firstRow()).toContain("$2,799.05");
   });

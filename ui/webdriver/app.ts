@@ -1,6 +1,7 @@
 import { resolve } from "node:path";
 import { remote } from "webdriverio";
 import { afterAll, afterEach, beforeAll, expect } from "vitest";
+import { columnWidth } from "../e2e/probes";
 import { startDriver, type Driver } from "./driver";
 
 export type Browser = WebdriverIO.Browser;
@@ -65,8 +66,7 @@ export async function openSession(
   }
 }
 
-export const sidebarWidth = (browser: Browser) =>
-  browser.execute(() => document.querySelector("aside")?.getBoundingClientRect().width ?? null);
+export const sidebarWidth = (browser: Browser) => browser.execute(columnWidth);
 
 /** Waits until the desktop column has stopped moving at `width` (70 collapsed, 300 open). */
 export async function waitForSidebar(browser: Browser, width: 70 | 300) {

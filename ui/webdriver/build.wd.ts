@@ -1,11 +1,12 @@
 import { Key } from "webdriverio";
 import { describe, expect, test } from "vitest";
+import { firstRowText, foundZvid, rowCount, scanField } from "../e2e/probes";
 import { byName, clickSidebarLink, useApp, waitForPath } from "./app";
 
 const app = useApp();
 
-const focusedName = () => app.browser.execute(() => document.activeElement?.getAttribute("aria-label") ?? null);
-const rowCount = () => app.browser.execute(() => document.querySelectorAll("tbody tr").length);
+const field = () => app.browser.execute(scanField);
+const rows = () => app.browser.execute(rowCount);
 const summary = () =>
   app.browser.execute(() =>
     Object.fromEntries([...document.querySelectorAll("dt")].map((dt) => [dt.textContent, dt.nextElementSibling?.textContent])),
@@ -15,8 +16,7 @@ async function waitFor(condition: () => Promise<boolean>, what: string) {
   try {
     await app.browser.waitUntil(condition, { timeout: 20_000, interval: 100 });
   } catch {
-    const field = await app.browser.execute(() => document.querySelector<HTMLInputElement>('input[aria-label="ZVID"]')?.value);
-    throw new Error(`${what} (field: ${JSON.stringify(field)}, focus: ${await focusedName()})`);
+    throw new Error(`${what} (field: ${JSON.stringify(await field())})`);
   }
 }
 
@@ -24,22 +24,18 @@ describe("the build screen in the real window", () => {
   test("scans a unit on with the keyboard alone", async () => {
     await clickSidebarLink(app.browser, "Build");
     await waitForPath(app.browser, "/build");
-    await waitFor(async () => (await focusedName()) === "ZVID", "the identifier field did not take the focus");
+    await waitFor(async () => (await field()).focused, "the identifier field did not take the focus");
 
     // Element Send Keys: through the action chain of keys(), WebKitWebDriver delivered
     // zv-2026-009999 as zv-2026-09 (each repeated character once).
     await (await byName(app.browser, "input", "ZVID")).addValue("zv-2026-009999");
     await app.browser.keys(Key.Enter);
-    await waitFor(
-      () => app.browser.execute(() => [...document.querySelectorAll("p")].some((p) => p.textContent === "ZV-2026-009999")),
-      "no unit was found",
-    );
+    await waitFor(async () => (await app.browser.execute(foundZvid)) === "ZV-2026-009999", "no unit was found");
     await app.browser.keys(Key.Enter);
-    await waitFor(async () => (await rowCount()) === 4, "the unit did not join the list");
+    await waitFor(async () => (await rows()) === 4, "the unit did not join the list");
 
-    expect(await focusedName()).toBe("ZVID");
-    expect(await (await byName(app.browser, "input", "ZVID")).getValue()).toBe("");
-    expect(await app.browser.execute(() => document.querySelector("tbody tr")?.textContent)).toContain("ZV-2026-009999");
+    expect(await field()).toEqual({ text: "", focused: true });
+    expect(await app.browser.execute(firstRowText)).toContain("ZV-2026-009999");
     expect(await summary()).toEqual({
       Items: "4",
       "Total Cost": "$1,100.00",
@@ -52,7 +48,7 @@ describe("the build screen in the real window", () => {
     await (await byName(app.browser, "tbody button", "Remove Samsung Galaxy S22 Ultra")).click();
     const remove = await byName(app.browser, '[role="dialog"] button', "Remove");
     await remove.click();
-    await waitFor(async () => (await rowCount()) === 3, "the row did not leave the list");
+    await waitFor(async () => (await rows()) === 3, "the row did not leave the list");
     await waitFor(async () => !(await app.browser.$('[role="dialog"]').isExisting()), "the dialog stayed open");
     expect(await summary()).toEqual({
       Items: "3",

@@ -1,4 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { breachPolicy, markDocument, sameDocument } from "../e2e/probes";
 import { clickSidebarLink, startAddress, useApp, waitForPath } from "./app";
 import { startOutsideServer } from "./outside";
 
@@ -19,16 +20,14 @@ async function staysHome(watchMs = 3_000) {
   while (Date.now() < deadline) {
     expect(outside.requests).toEqual([]);
     expect(await app.browser.getUrl()).toBe(startAddress);
-    expect(await app.browser.execute(() => "sameDocument" in window)).toBe(true);
+    expect(await app.browser.execute(sameDocument)).toBe(true);
     await new Promise((done) => setTimeout(done, 200));
   }
 }
 
 describe("the window keeps to the app's own origin", () => {
   test("setting location to an outside address leaves the app on its page and sends nothing", async () => {
-    await app.browser.execute(() => {
-      Object.assign(window, { sameDocument: true });
-    });
+    await app.browser.execute(markDocument);
     await app.browser.execute((url) => {
       location.href = url;
     }, outside.url);
@@ -46,53 +45,20 @@ describe("the window keeps to the app's own origin", () => {
 describe("the content policy in the real window", () => {
   test("blocks inline script, inline handlers, eval and outside requests while the app's script runs", async () => {
     const { browser } = app;
-    const result = await browser.execute(async (url) => {
-      const state = window as unknown as Record<string, unknown>;
-      const script = document.createElement("script");
-      script.textContent = "window.inlineScriptRan = true";
-      document.body.append(script);
-
-      const target = document.createElement("div");
-      target.setAttribute("onclick", "window.inlineHandlerRan = true");
-      document.body.append(target);
-      target.click();
-      target.remove();
-
-      let evalBlocked = false;
+    const breaches = await browser.execute(breachPolicy, outside.url);
+    // Unlike Chromium's, WebKit's driver runs its script under the page's policy, so eval is tried right here.
+    const evalBlocked = await browser.execute(() => {
       try {
         (0, eval)("1");
+        return false;
       } catch (error) {
-        evalBlocked = error instanceof EvalError;
+        return error instanceof EvalError;
       }
-
-      let fetchBlocked = false;
-      try {
-        await fetch(url);
-      } catch {
-        fetchBlocked = true;
-      }
-      const imageBlocked = await new Promise((done) => {
-        const image = new Image();
-        image.onload = () => done(false);
-        image.onerror = () => done(true);
-        image.src = `${url}pixel.png`;
-      });
-      return {
-        inlineScriptRan: state.inlineScriptRan === true,
-        inlineHandlerRan: state.inlineHandlerRan === true,
-        evalBlocked,
-        fetchBlocked,
-        imageBlocked,
-      };
-    }, outside.url);
-
-    expect(result).toEqual({
-      inlineScriptRan: false,
-      inlineHandlerRan: false,
-      evalBlocked: true,
-      fetchBlocked: true,
-      imageBlocked: true,
     });
+
+    expect(breaches).toMatchObject({ inlineScript: false, inlineHandler: false, image: "blocked", script: "blocked" });
+    expect(breaches.fetch).not.toBe("loaded");
+    expect(evalBlocked).toBe(true);
     expect(outside.requests).toEqual([]);
 
     const refusals = app.takeConsole().filter((line) => line.includes("CONSOLE SECURITY ERROR"));

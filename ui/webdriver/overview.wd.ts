@@ -1,4 +1,5 @@
 import { describe, expect, test } from "vitest";
+import { recordedLooks, recordLooks } from "../e2e/probes";
 import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./app";
 
 const app = useApp();
@@ -43,20 +44,9 @@ describe("the overview screens in the real window", () => {
     await clickSidebarLink(browser, "Settings");
     await waitForPath(browser, "/settings");
     await waitForScreen(browser, "Settings");
-    // Every look of the button, in order, as the page draws them.
-    await browser.execute(() => {
-      const button = [...document.querySelectorAll("main button")].find((b) => b.textContent === "Save Changes") as HTMLButtonElement;
-      const looks: string[] = [];
-      const note = () => {
-        const look = `${button.textContent}${button.disabled ? " (disabled)" : ""}`;
-        if (looks.at(-1) !== look) looks.push(look);
-      };
-      note();
-      new MutationObserver(note).observe(button, { subtree: true, childList: true, characterData: true, attributes: true });
-      Object.assign(window, { saveLooks: looks });
-    });
+    await browser.execute(recordLooks, "Save Changes");
     await (await byName(browser, "main button", "Save Changes")).click();
-    const looks = () => browser.execute(() => (window as unknown as { saveLooks: string[] }).saveLooks);
+    const looks = () => browser.execute(recordedLooks);
     await browser.waitUntil(async () => (await looks()).length >= 4, {
       timeout: 20_000,
       interval: 100,

@@ -1,10 +1,11 @@
 import { describe, expect, test } from "vitest";
+import { firstCells } from "../e2e/probes";
 import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./app";
 
 const app = useApp();
 
 const cardNames = (browser: Browser) =>
-  browser.execute(() => [...document.querySelectorAll("[data-pallet-card] h2")].map((heading) => heading.textContent));
+  browser.execute(() => [...document.querySelectorAll('[data-slot="pallet-card"] h2')].map((heading) => heading.textContent));
 
 /** The button whose text is `text`, once it can be clicked. */
 async function button(browser: Browser, text: string) {
@@ -34,7 +35,7 @@ describe("pallets and items in the real window", () => {
   test("a status tile filters the pallets", async () => {
     const { browser } = app;
     await openPallets(browser);
-    const sold = browser.$('[data-status-tile="SOLD"]');
+    const sold = browser.$('[data-slot="status-tile"][data-id="SOLD"]');
     await sold.click();
     await browser.waitUntil(async () => JSON.stringify(await cardNames(browser)) === '["Gaming Lot #008"]', {
       timeout: 20_000,
@@ -55,10 +56,8 @@ describe("pallets and items in the real window", () => {
     const search = browser.$('input[placeholder="Search by ZVID or item name..."]');
     await search.waitForDisplayed({ timeout: 20_000 });
     await search.setValue("samsung");
-    const zvids = () =>
-      browser.execute(() => [...document.querySelectorAll("tbody tr td:first-child")].map((cell) => cell.textContent));
     await browser.waitUntil(
-      async () => JSON.stringify(await zvids()) === '["ZV-2026-001235","ZV-2026-001400"]',
+      async () => JSON.stringify(await browser.execute(firstCells)) === '["ZV-2026-001235","ZV-2026-001400"]',
       { timeout: 20_000, timeoutMsg: "the search did not leave the two Samsung units" },
     );
     expect(await (await byName(browser, "h2", "Items (2)")).isDisplayed()).toBe(true);

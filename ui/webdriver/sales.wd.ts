@@ -1,18 +1,16 @@
 import { describe, expect, test } from "vitest";
+import { firstRowText } from "../e2e/probes";
 import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./app";
 
 const app = useApp();
 
 const dialogButton = (browser: Browser, name: string) => byName(browser, '[role="dialog"] button', name);
 
-const firstRowText = (browser: Browser) =>
-  browser.execute(() => document.querySelector("table tbody tr")?.textContent ?? "");
-
 async function waitForFirstRow(browser: Browser, ...parts: string[]) {
   let text = "";
   await browser.waitUntil(
     async () => {
-      text = await firstRowText(browser);
+      text = await browser.execute(firstRowText);
       return parts.every((part) => text.includes(part));
     },
     { timeout: 20_000, interval: 100, timeoutMsg: `the first row reads "${text}", not all of ${JSON.stringify(parts)}` },

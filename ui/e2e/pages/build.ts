@@ -1,34 +1,36 @@
-import { expect, type Page } from "@playwright/test";
+import { expect, type Locator } from "@playwright/test";
+import { ScreenPage } from "./ScreenPage";
 
-/** The Build Pallet screen as a person sees it. */
-export class BuildScreen {
-  readonly field;
-  readonly searchButton;
-  readonly foundBox;
-  readonly alert;
-  readonly rows;
-  readonly itemsTitle;
-  readonly summary;
+/** The Build Pallet screen as a person sees it; its title is the pallet's name. */
+export class BuildPage extends ScreenPage {
+  override readonly path = "/build";
 
-  constructor(readonly page: Page) {
-    this.field = page.getByRole("textbox", { name: "ZVID" });
-    this.searchButton = page.getByRole("button", { name: /^Search/ });
-    this.foundBox = page.getByText("Item Found");
-    this.alert = page.getByRole("alert");
-    this.rows = page.locator("tbody tr");
-    this.itemsTitle = page.getByRole("heading", { name: /^Items on Pallet/ });
-    this.summary = page.getByRole("region", { name: "Pallet Summary" });
+  get field(): Locator {
+    return this.page.getByRole("textbox", { name: "ZVID" });
+  }
+  get searchButton(): Locator {
+    return this.page.getByRole("button", { name: /^Search/ });
+  }
+  get foundBox(): Locator {
+    return this.page.getByText("Item Found");
+  }
+  get alert(): Locator {
+    return this.page.getByRole("alert");
+  }
+  get rows(): Locator {
+    return this.page.locator("tbody tr");
+  }
+  get itemsTitle(): Locator {
+    return this.page.getByRole("heading", { name: /^Items on Pallet/ });
+  }
+  get summary(): Locator {
+    return this.page.getByRole("region", { name: "Pallet Summary" });
   }
 
-  async open(path = "/build"): Promise<void> {
-    await this.page.goto(`${process.env.ZV_APP_URL}${path}`);
-    // The first paint can take a while on a busy machine; later steps are quick.
-    await expect(this.field).toBeFocused({ timeout: 20_000 });
-  }
-
-  /** The value shown beside a label of the summary panel. */
-  figure(label: string) {
-    return this.summary.locator("div", { has: this.page.getByText(label, { exact: true }) }).locator("dd");
+  /** Loaded once the identifier field has the focus, which the screen gives it when it shows. */
+  override async loaded(): Promise<void> {
+    await super.loaded();
+    await expect(this.field).toBeFocused();
   }
 
   async expectTotals(totals: { items: string; cost: string; value: string; profit: string }): Promise<void> {

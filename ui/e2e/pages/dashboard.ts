@@ -1,30 +1,21 @@
-import { expect, type Page } from "../fixtures";
+import type { Locator } from "@playwright/test";
+import { ScreenPage } from "./ScreenPage";
 
 /** The Dashboard at "/", once its figures are shown. */
-export class DashboardScreen {
-  constructor(readonly page: Page) {}
+export class DashboardPage extends ScreenPage {
+  override readonly path = "/";
+  override readonly title = "Dashboard";
 
-  async open(openApp: (path: string) => Promise<void>) {
-    await openApp("/");
-    await expect(this.heading).toBeVisible({ timeout: 20_000 });
-  }
-
-  get heading() {
-    return this.page.getByRole("heading", { level: 1, name: "Dashboard" });
-  }
-  get newPallet() {
+  get newPallet(): Locator {
     return this.page.getByRole("link", { name: "New Pallet" });
   }
-  statCard(title: string) {
-    return this.page.locator(`[data-stat-card="${title}"]`);
+  get statusRows(): Locator {
+    return this.part("status-row");
   }
-  get statusRows() {
-    return this.page.locator("[data-status]");
+  get recentRows(): Locator {
+    return this.part("recent-pallet");
   }
-  get recentRows() {
-    return this.page.locator("[data-pallet]");
-  }
-  get categoryTiles() {
-    return this.page.locator("[data-category]");
+  get categoryTiles(): Locator {
+    return this.part("category-tile");
   }
 }

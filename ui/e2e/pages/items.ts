@@ -1,30 +1,28 @@
-import type { Locator, Page } from "@playwright/test";
+import type { Locator } from "@playwright/test";
+import { ScreenPage } from "./ScreenPage";
 
 /** The Items screen as a person sees it. */
-export class ItemsScreen {
-  readonly spinner: Locator;
-  readonly heading: Locator;
-  readonly search: Locator;
-  readonly categorySelect: Locator;
-  readonly palletSelect: Locator;
-  readonly listTitle: Locator;
-  readonly rows: Locator;
-  readonly empty: Locator;
+export class ItemsPage extends ScreenPage {
+  override readonly path = "/items";
+  override readonly title = "Items";
 
-  constructor(readonly page: Page) {
-    this.spinner = page.getByRole("status", { name: "Loading" });
-    this.heading = page.getByRole("heading", { level: 1, name: "Items" });
-    this.search = page.getByPlaceholder("Search by ZVID or item name...");
-    this.categorySelect = page.getByRole("combobox", { name: "Category" });
-    this.palletSelect = page.getByRole("combobox", { name: "Pallet" });
-    this.listTitle = page.getByRole("heading", { name: /^Items \(\d+\)$/ });
-    this.rows = page.locator("tbody tr");
-    this.empty = page.getByText("No items found");
+  get search(): Locator {
+    return this.page.getByPlaceholder("Search by ZVID or item name...");
   }
-
-  /** The value shown under a summary label ("Total Cost"). */
-  figure(label: string): Locator {
-    return this.page.getByText(label, { exact: true }).locator("xpath=following-sibling::p[1]");
+  get categorySelect(): Locator {
+    return this.page.getByRole("combobox", { name: "Category" });
+  }
+  get palletSelect(): Locator {
+    return this.page.getByRole("combobox", { name: "Pallet" });
+  }
+  get listTitle(): Locator {
+    return this.page.getByRole("heading", { name: /^Items \(\d+\)$/ });
+  }
+  get rows(): Locator {
+    return this.page.locator("tbody tr");
+  }
+  get empty(): Locator {
+    return this.page.getByText("No items found");
   }
 
   async zvids(): Promise<string[]> {

@@ -1,30 +1,43 @@
-import type { Locator, Page } from "@playwright/test";
+import type { Locator } from "@playwright/test";
+import { ScreenPage } from "./ScreenPage";
 
 /** The Pallets screen as a person sees it. */
-export class PalletsScreen {
-  readonly spinner: Locator;
-  readonly heading: Locator;
-  readonly createButton: Locator;
-  readonly search: Locator;
-  readonly statusSelect: Locator;
-  readonly categorySelect: Locator;
-  readonly cards: Locator;
-  /** The names on the cards, in grid order. */
-  readonly cardTitles: Locator;
-  readonly createDialog: Locator;
-  readonly deleteDialog: Locator;
+export class PalletsPage extends ScreenPage {
+  override readonly path = "/pallets";
+  override readonly title = "Pallets";
 
-  constructor(readonly page: Page) {
-    this.spinner = page.getByRole("status", { name: "Loading" });
-    this.heading = page.getByRole("heading", { level: 1, name: "Pallets" });
-    this.createButton = page.getByRole("button", { name: "Create Pallet" });
-    this.search = page.getByPlaceholder("Search pallets...");
-    this.statusSelect = page.getByRole("combobox", { name: "Status" });
-    this.categorySelect = page.getByRole("combobox", { name: "Category" });
-    this.cards = page.locator("[data-pallet-card]");
-    this.cardTitles = this.cards.getByRole("heading");
-    this.createDialog = page.getByRole("dialog", { name: "Create New Pallet" });
-    this.deleteDialog = page.getByRole("dialog", { name: "Delete Pallet" });
+  get createButton(): Locator {
+    return this.page.getByRole("button", { name: "Create Pallet" });
+  }
+  get search(): Locator {
+    return this.page.getByPlaceholder("Search pallets...");
+  }
+  get statusSelect(): Locator {
+    return this.page.getByRole("combobox", { name: "Status" });
+  }
+  get categorySelect(): Locator {
+    return this.page.getByRole("combobox", { name: "Category" });
+  }
+  get cards(): Locator {
+    return this.part("pallet-card");
+  }
+  /** The names on the cards, in grid order. */
+  get cardTitles(): Locator {
+    return this.cards.getByRole("heading");
+  }
+  /** The status tiles, in their order. */
+  get tiles(): Locator {
+    return this.part("status-tile");
+  }
+  /** The open card menus (one at most). */
+  get menus(): Locator {
+    return this.part("pallet-menu");
+  }
+  get createDialog(): Locator {
+    return this.page.getByRole("dialog", { name: "Create New Pallet" });
+  }
+  get deleteDialog(): Locator {
+    return this.page.getByRole("dialog", { name: "Delete Pallet" });
   }
 
   /** The tile of a status, by its label ("Sold"). */
@@ -33,14 +46,15 @@ export class PalletsScreen {
   }
 
   card(id: string): Locator {
-    return this.page.locator(`[data-pallet-card="${id}"]`);
+    return this.part("pallet-card", id);
+  }
+
+  /** The menu a card shows while open. */
+  menu(id: string): Locator {
+    return this.card(id).locator('[data-slot="pallet-menu"]');
   }
 
   menuButton(name: string): Locator {
     return this.page.getByRole("button", { name: `Actions for ${name}` });
-  }
-
-  async waitUntilLoaded(): Promise<void> {
-    await this.heading.waitFor();
   }
 }

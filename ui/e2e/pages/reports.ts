@@ -1,38 +1,42 @@
-import { expect, type Page } from "../fixtures";
+import type { Locator } from "@playwright/test";
+import { ScreenPage } from "./ScreenPage";
 
 /** The Reports screen at "/reports", once its reports are shown. */
-export class ReportsScreen {
-  constructor(readonly page: Page) {}
+export class ReportsPage extends ScreenPage {
+  override readonly path = "/reports";
+  override readonly title = "Reports";
 
-  async open(openApp: (path: string) => Promise<void>) {
-    await openApp("/reports");
-    await expect(this.page.getByRole("heading", { level: 1, name: "Reports" })).toBeVisible({ timeout: 20_000 });
-  }
-
-  get period() {
+  get period(): Locator {
     return this.page.getByRole("combobox", { name: "Period" });
   }
-  get exportButton() {
+  get exportButton(): Locator {
     return this.page.getByRole("button", { name: "Export" });
   }
-  figure(label: string) {
-    return this.page.locator(`[data-figure="${label}"]`);
+  /** A month's column of the sales chart ("Dec"). */
+  monthColumn(month: string): Locator {
+    return this.part("month-column", month);
   }
-  column(month: string) {
-    return this.page.locator(`[data-month="${month}"]`);
+  bar(month: string): Locator {
+    return this.monthColumn(month).getByRole("img");
   }
-  bar(month: string) {
-    return this.column(month).getByRole("img");
+  /** The amount that shows over a month's bar. */
+  tooltip(month: string): Locator {
+    return this.bar(month).locator('[data-slot="bar-tooltip"]');
   }
-  tableRow(key: string) {
-    return this.page.locator(`[data-row="${key}"]`);
+  /** A row of the value table, by its category; "total" is its footer's row. */
+  tableRow(key: string): Locator {
+    return key === "total" ? this.part("total-row") : this.part("table-row", key);
   }
-  get topTiles() {
-    return this.page.locator("[data-top]");
+  get topTiles(): Locator {
+    return this.part("top-category");
+  }
+  /** The filled part of a category's share bar. */
+  shareFill(category: string): Locator {
+    return this.part("category-share", category).locator('[data-slot="share-fill"]');
   }
   /** Every text of the screen's content area but the period select, to compare before and after an action. */
-  content() {
-    return this.page.locator("main").evaluate((main) => {
+  content(): Promise<string | null> {
+    return this.main.evaluate((main) => {
       const copy = main.cloneNode(true) as HTMLElement;
       copy.querySelectorAll("select").forEach((select) => select.remove());
       return copy.textContent;

@@ -1,20 +1,13 @@
 import type { Locator } from "@playwright/test";
-import { ShellPage } from "./shell";
+import { ScreenPage } from "./ScreenPage";
 
 /** The Sales screen and its dialogs, found as a user finds them: by names and roles. */
-export class SalesScreen extends ShellPage {
-  /** Opens /sales and waits until the sample data has loaded. */
-  async openSales(): Promise<void> {
-    await this.open("/sales");
-  }
+export class SalesPage extends ScreenPage {
+  override readonly path = "/sales";
+  override readonly title = "Sales";
 
   button(name: string): Locator {
     return this.main.getByRole("button", { name, exact: true });
-  }
-
-  /** The value under a summary card's label. */
-  figure(label: string): Locator {
-    return this.page.getByText(label, { exact: true }).locator("xpath=following-sibling::p[1]");
   }
 
   get tabs(): Locator {

@@ -1,30 +1,31 @@
-import { expect, type Page } from "../fixtures";
+import type { Locator } from "@playwright/test";
+import { ScreenPage } from "./ScreenPage";
 
 /** The Settings screen at "/settings", once its preferences are shown. */
-export class SettingsScreen {
-  constructor(readonly page: Page) {}
+export class SettingsPage extends ScreenPage {
+  override readonly path = "/settings";
+  override readonly title = "Settings";
 
-  async open(openApp: (path: string) => Promise<void>) {
-    await openApp("/settings");
-    await expect(this.page.getByRole("heading", { level: 1, name: "Settings" })).toBeVisible({ timeout: 20_000 });
-  }
-
-  get save() {
+  get save(): Locator {
     return this.page.getByRole("button", { name: /^(Save Changes|Saving\.\.\.|Saved!)$/ });
   }
-  theme(name: "Dark" | "Light") {
+  theme(name: "Dark" | "Light"): Locator {
     return this.page.getByRole("group", { name: "Theme" }).getByRole("button", { name });
   }
-  get category() {
+  get category(): Locator {
     return this.page.getByRole("combobox", { name: "Default Category" });
   }
-  get threshold() {
+  get threshold(): Locator {
     return this.page.getByRole("slider", { name: "Auto-Complete Threshold" });
   }
-  get notifications() {
+  get notifications(): Locator {
     return this.page.getByRole("switch", { name: "Enable Notifications" });
   }
-  get currency() {
+  get currency(): Locator {
     return this.page.getByRole("combobox", { name: "Currency" });
+  }
+  /** The pulsing dot of the API box's connection line. */
+  get connectionDot(): Locator {
+    return this.part("connection-dot");
   }
 }

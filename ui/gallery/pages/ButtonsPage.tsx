@@ -14,7 +14,7 @@ export function ButtonsPage() {
         <div className="grid grid-cols-3 items-center justify-items-start gap-4">
           {variants.flatMap((variant) =>
             sizes.map((size) => (
-              <Button key={`${variant}-${size}`} variant={variant} size={size} data-testid={`button-${variant}-${size}`}>
+              <Button key={`${variant}-${size}`} variant={variant} size={size} data-id={`button-${variant}-${size}`}>
                 <Glyph name="plus" className="size-4" />
                 {variant} {size}
               </Button>
@@ -24,17 +24,17 @@ export function ButtonsPage() {
       </GallerySection>
       <GallerySection id="button-states" title="Disabled and loading">
         <div className="flex flex-wrap items-center gap-4">
-          <Button data-testid="button-enabled" onClick={() => setClicks((n) => n + 1)}>
+          <Button data-id="button-enabled" onClick={() => setClicks((n) => n + 1)}>
             Count
           </Button>
-          <Button data-testid="button-disabled" disabled onClick={() => setClicks((n) => n + 1)}>
+          <Button data-id="button-disabled" disabled onClick={() => setClicks((n) => n + 1)}>
             Disabled
           </Button>
-          <Button data-testid="button-loading" loading onClick={() => setClicks((n) => n + 1)}>
+          <Button data-id="button-loading" loading onClick={() => setClicks((n) => n + 1)}>
             Saving
           </Button>
           <Button
-            data-testid="button-save"
+            data-id="button-save"
             variant="secondary"
             loading={saving}
             onClick={() => {
@@ -45,14 +45,14 @@ export function ButtonsPage() {
             <Glyph name="save" className="size-4" />
             Save
           </Button>
-          <span data-testid="button-clicks" className="text-sm text-text-secondary">
+          <span data-id="button-clicks" className="text-sm text-text-secondary">
             {clicks}
           </span>
         </div>
       </GallerySection>
       <GallerySection id="button-links" title="ButtonLink">
         <div className="flex flex-wrap items-center gap-4">
-          <ButtonLink to="/cards" data-testid="button-link-primary">
+          <ButtonLink to="/cards" data-id="button-link-primary">
             <Glyph name="package" className="size-4" />
             New Pallet
           </ButtonLink>

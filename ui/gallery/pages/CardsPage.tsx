@@ -22,7 +22,7 @@ export function CardsPage() {
     <div className="space-y-10">
       <GallerySection id="cards" title="Cards">
         <div className="grid grid-cols-2 gap-6">
-          <Card data-testid="card-plain">
+          <Card data-id="card-plain">
             <CardHeader>
               <CardTitle>Plain card</CardTitle>
               <Badge>Header badge</Badge>
@@ -32,7 +32,7 @@ export function CardsPage() {
             </CardContent>
             <CardFooter>Footer</CardFooter>
           </Card>
-          <Card hover data-testid="card-hover">
+          <Card hover data-id="card-hover">
             <CardTitle>Hover card</CardTitle>
             <CardDescription>Lifts by 2 px and lights its border while hovered.</CardDescription>
           </Card>
@@ -40,11 +40,11 @@ export function CardsPage() {
       </GallerySection>
       <GallerySection id="card-heading" title="CardHeading">
         <div className="grid grid-cols-2 gap-6">
-          <Card data-testid="card-heading-glyph">
+          <Card data-id="card-heading-glyph">
             <CardHeading glyph="dollar-sign">Sales History</CardHeading>
             <CardDescription>A level-2 heading led by a yellow glyph.</CardDescription>
           </Card>
-          <Card data-testid="card-heading-action">
+          <Card data-id="card-heading-action">
             <CardHeading level={3} action={<Badge>Action</Badge>}>
               Items on Pallet (2)
             </CardHeading>
@@ -79,14 +79,14 @@ export function CardsPage() {
       <GallerySection id="badges" title="Badges">
         <div className="flex flex-wrap gap-2">
           {badgeVariants.map((variant) => (
-            <Badge key={variant} variant={variant} data-testid={`badge-${variant}`}>
+            <Badge key={variant} variant={variant} data-id={`badge-${variant}`}>
               {variant}
             </Badge>
           ))}
         </div>
         <div className="flex flex-wrap gap-2">
           {palletStatuses.map((status) => (
-            <StatusBadge key={status} status={status} data-testid={`status-${status}`} />
+            <StatusBadge key={status} status={status} data-id={`status-${status}`} />
           ))}
         </div>
         <div className="flex flex-wrap gap-2">

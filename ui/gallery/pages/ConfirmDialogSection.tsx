@@ -12,13 +12,13 @@ export function ConfirmDialogSection() {
   return (
     <GallerySection id="confirm-dialogs" title="ConfirmDialog">
       <div className="flex items-center gap-4">
-        <Button variant="danger" data-testid="open-confirm-danger" onClick={() => setOpen("danger")}>
+        <Button variant="danger" data-id="open-confirm-danger" onClick={() => setOpen("danger")}>
           Delete pallet
         </Button>
-        <Button variant="secondary" data-testid="open-confirm-primary" onClick={() => setOpen("primary")}>
+        <Button variant="secondary" data-id="open-confirm-primary" onClick={() => setOpen("primary")}>
           Complete pallet
         </Button>
-        <p className="text-sm text-text-secondary" data-testid="confirm-answer">
+        <p className="text-sm text-text-secondary" data-id="confirm-answer">
           Answer: {answer}
         </p>
       </div>

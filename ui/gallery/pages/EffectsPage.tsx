@@ -6,7 +6,7 @@ import { GallerySection } from "../GallerySection";
 function BeamHost({ testId, caption, children }: { testId: string; caption: string; children: ReactNode }) {
   return (
     <figure className="space-y-2">
-      <div data-testid={testId} className="relative h-32 w-64 overflow-hidden rounded-xl bg-dark-card">
+      <div data-id={testId} className="relative h-32 w-64 overflow-hidden rounded-xl bg-dark-card">
         {children}
       </div>
       <figcaption className="text-xs text-text-muted">{caption}</figcaption>
@@ -18,17 +18,17 @@ export function EffectsPage() {
   return (
     <div className="space-y-10">
       <GallerySection id="spotlight" title="SpotlightCard">
-        <SpotlightCard className="h-40 w-[400px] p-6" data-testid="spotlight-card">
+        <SpotlightCard className="h-40 w-[400px] p-6" data-id="spotlight-card">
           <p className="text-text-secondary">Move the pointer across this card.</p>
         </SpotlightCard>
       </GallerySection>
       <GallerySection id="tilt" title="TiltCard">
         <TiltCard containerClassName="w-fit" className="w-[300px]">
           <TiltCardBody className="h-[200px] w-[300px] rounded-xl border border-border bg-dark-card p-6">
-            <TiltCardLayer translateZ={50} className="text-xl font-bold" data-testid="tilt-title">
+            <TiltCardLayer translateZ={50} className="text-xl font-bold" data-id="tilt-title">
               Pallet Summary
             </TiltCardLayer>
-            <TiltCardLayer as="p" translateZ={30} className="mt-2 text-sm text-text-secondary" data-testid="tilt-layer">
+            <TiltCardLayer as="p" translateZ={30} className="mt-2 text-sm text-text-secondary" data-id="tilt-layer">
               The layers rise while the card is hovered.
             </TiltCardLayer>
           </TiltCardBody>

@@ -13,7 +13,7 @@ export function FormsPage() {
         <div className="space-y-2">
           <Label>Pallet Name</Label>
           <Input
-            data-testid="glow-input"
+            data-id="glow-input"
             placeholder="e.g., Mixed Electronics #042"
             value={name}
             onChange={(event) => setName(event.target.value)}

@@ -16,13 +16,13 @@ export function ModalPage() {
     <div className="space-y-10">
       <GallerySection id="modals" title="Modal">
         <div className="flex gap-4">
-          <Button data-testid="open-modal" onClick={() => setDraft({ name: "Mixed Electronics #042" })}>
+          <Button data-id="open-modal" onClick={() => setDraft({ name: "Mixed Electronics #042" })}>
             Open dialog
           </Button>
-          <Button variant="secondary" data-testid="open-bare-modal" onClick={() => setBareOpen(true)}>
+          <Button variant="secondary" data-id="open-bare-modal" onClick={() => setBareOpen(true)}>
             Open without title
           </Button>
-          <Button variant="secondary" data-testid="open-tall-modal" onClick={() => setTallOpen(true)}>
+          <Button variant="secondary" data-id="open-tall-modal" onClick={() => setTallOpen(true)}>
             Open tall dialog
           </Button>
         </div>
@@ -32,10 +32,10 @@ export function ModalPage() {
               <Input
                 value={draft?.name ?? ""}
                 onChange={(event) => setDraft({ name: event.target.value })}
-                data-testid="modal-name"
+                data-id="modal-name"
               />
             </Field>
-            <p data-testid="modal-echo">{draft?.name ?? "(cleared)"}</p>
+            <p data-id="modal-echo">{draft?.name ?? "(cleared)"}</p>
             <Button onClick={close}>Done</Button>
           </div>
         </Modal>

@@ -48,7 +48,7 @@ export function ScreenPiecesPage() {
     <div className="space-y-10">
       <GallerySection id="page-header" title="PageHeader">
         <PageHeader
-          data-testid="page-header-demo"
+          data-id="page-header-demo"
           title="Pallets"
           description="Build and manage outbound pallets"
           actions={
@@ -61,10 +61,10 @@ export function ScreenPiecesPage() {
       </GallerySection>
       <GallerySection id="search-field" title="SearchField">
         <div className="flex gap-4">
-          <SearchField placeholder="Search pallets..." data-testid="search-demo" />
+          <SearchField placeholder="Search pallets..." data-id="search-demo" />
           <Button variant="secondary">Filter</Button>
         </div>
-        <SearchField glyph="scan" placeholder="Scan or enter ZVID..." data-testid="scan-demo" />
+        <SearchField glyph="scan" placeholder="Scan or enter ZVID..." data-id="scan-demo" />
       </GallerySection>
       <GallerySection id="filter-bar" title="FilterBar">
         <FilterBarDemo />

@@ -19,7 +19,7 @@ export function TabsPage() {
       </GallerySection>
       <GallerySection id="tabs-controlled" title="Tabs driven by their owner">
         <AnimatedTabs tabs={saleTabs} activeTab={active} setActiveTab={setActive} />
-        <p className="text-sm text-text-secondary" data-testid="tabs-controlled-value">
+        <p className="text-sm text-text-secondary" data-id="tabs-controlled-value">
           {active}
         </p>
       </GallerySection>

@@ -10,7 +10,7 @@ export function CategoryTiles({ rows }: { rows: CategoryCount[] }) {
         {/* As many across as leave the longest category, APPLIANCES, room in its tile. */}
         <ul className="grid grid-cols-2 gap-4 md:@min-[560px]/content:grid-cols-4 lg:@min-[1060px]/content:grid-cols-8">
           {rows.map(({ category, count }) => (
-            <li key={category} data-category={category}>
+            <li key={category} data-slot="category-tile" data-id={category}>
               <TiltCard className="w-full" containerClassName="py-2">
                 <TiltCardBody className="w-full rounded-lg border border-border bg-bg-tertiary p-4 text-center transition-colors hover:border-zv-yellow/30">
                   <TiltCardLayer translateZ={30} className="mx-auto text-2xl font-bold text-zv-yellow">

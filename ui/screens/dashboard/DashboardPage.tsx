@@ -29,7 +29,7 @@ export function DashboardPage() {
       {/* Four across only where each card holds its widest value and its glyph box side by side. */}
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[1100px]/content:grid-cols-4">
         {headlineFigures(figures).map((card) => (
-          <FigureCard key={card.label} data-stat-card={card.label} headline {...card} />
+          <FigureCard key={card.label} headline {...card} />
         ))}
       </div>
       {/* Side by side only where the recent pallets keep their name, figures and badge on a row. */}

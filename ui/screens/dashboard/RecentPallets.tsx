@@ -22,7 +22,8 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
           {pallets.map((pallet) => (
             <m.li
               key={pallet.id}
-              data-pallet={pallet.id}
+              data-slot="recent-pallet"
+              data-id={pallet.id}
               className="flex items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors hover:bg-border/50"
               initial={{ opacity: 0, y: 10 }}
               animate={{ opacity: 1, y: 0 }}

@@ -16,7 +16,8 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
           return (
             <m.li
               key={status}
-              data-status={status}
+              data-slot="status-row"
+              data-id={status}
               className="flex items-center justify-between"
               initial={{ opacity: 0, x: -20 }}
               animate={{ opacity: 1, x: 0 }}

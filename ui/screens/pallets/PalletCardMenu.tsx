@@ -44,7 +44,7 @@ export function PalletCardMenu({
         </button>
         {open && (
           <div
-            data-pallet-menu=""
+            data-slot="pallet-menu"
             className="absolute top-full right-0 mt-1 w-40 overflow-hidden rounded-lg border border-border bg-bg-card shadow-lg"
           >
             <MenuLink to={paths.pallet(pallet.id)} glyph="eye" label="View" />

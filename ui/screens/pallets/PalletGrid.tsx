@@ -40,7 +40,8 @@ export function PalletGrid({
           {pallets.map((pallet) => (
             <m.div
               key={pallet.id}
-              data-pallet-card={pallet.id}
+              data-slot="pallet-card"
+              data-id={pallet.id}
               layout
               initial={{ opacity: 0, scale: 0.95 }}
               animate={{ opacity: 1, scale: 1 }}

@@ -23,7 +23,8 @@ export function StatusTiles({
             key={status}
             type="button"
             aria-pressed={selected}
-            data-status-tile={status}
+            data-slot="status-tile"
+            data-id={status}
             className={cn(
               "relative overflow-hidden rounded-lg border p-4 text-left transition-colors duration-150",
               selected ? "border-zv-yellow bg-zv-yellow/10" : "border-border bg-bg-card hover:border-zv-yellow/30",

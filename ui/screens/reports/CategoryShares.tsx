@@ -12,7 +12,8 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
           {shares.map(({ category, count, percentage }, i) => (
             <m.li
               key={category}
-              data-share={category}
+              data-slot="category-share"
+              data-id={category}
               initial={{ opacity: 0, x: -20 }}
               animate={{ opacity: 1, x: 0 }}
               transition={stagger(i)}
@@ -25,7 +26,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
               </div>
               <div className="h-2 overflow-hidden rounded-full bg-bg-tertiary">
                 <m.div
-                  data-fill=""
+                  data-slot="share-fill"
                   className="h-full rounded-full"
                   style={{ backgroundColor: categoryColor(category) }}
                   initial={{ width: 0 }}

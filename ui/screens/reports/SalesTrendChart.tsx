@@ -14,7 +14,8 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
           {series.map(({ month, sales }, i) => (
             <m.div
               key={month}
-              data-month={month}
+              data-slot="month-column"
+              data-id={month}
               className="flex flex-1 flex-col"
               initial={{ height: 0 }}
               animate={{ height: `${heights[i]}%` }}
@@ -28,7 +29,7 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
                 className="group relative flex-1 cursor-pointer rounded-t-lg bg-linear-to-t from-zv-yellow to-zv-yellow/60 focus:outline-none focus-visible:ring-2 focus-visible:ring-white"
               >
                 <span
-                  data-tooltip=""
+                  data-slot="bar-tooltip"
                   className="pointer-events-none absolute -top-8 left-1/2 -translate-x-1/2 rounded border border-border bg-bg-card px-2 py-1 text-xs whitespace-nowrap opacity-0 transition-opacity group-hover:opacity-100 group-focus-visible:opacity-100"
                 >
                   {formatCurrency(sales)}

@@ -7,7 +7,6 @@ export function SummaryFigures({ sales, value }: { sales: SalesReport; value: Va
     // Four across only where each card holds its amount and its glyph box side by side.
     <div className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[940px]/content:grid-cols-4">
       <FigureCard
-        data-figure="Total Revenue"
         label="Total Revenue"
         value={formatCurrency(sales.totalSales)}
         tone="yellow"
@@ -17,7 +16,6 @@ export function SummaryFigures({ sales, value }: { sales: SalesReport; value: Va
         beam
       />
       <FigureCard
-        data-figure="Average Sale"
         label="Average Sale"
         value={formatCurrency(sales.averageSalePrice)}
         subline="Per pallet"
@@ -26,7 +24,6 @@ export function SummaryFigures({ sales, value }: { sales: SalesReport; value: Va
         trend="+8% from last period"
       />
       <FigureCard
-        data-figure="Inventory Value"
         label="Inventory Value"
         value={formatCurrency(value.totalInventoryValue)}
         subline="Cost basis"
@@ -34,7 +31,6 @@ export function SummaryFigures({ sales, value }: { sales: SalesReport; value: Va
         glyphTone="purple"
       />
       <FigureCard
-        data-figure="Potential Profit"
         label="Potential Profit"
         value={formatCurrency(value.potentialProfit)}
         tone="green"

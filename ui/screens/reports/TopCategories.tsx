@@ -13,7 +13,8 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
           {rows.map(({ category, sales, revenue }, i) => (
             <m.li
               key={category}
-              data-top={category}
+              data-slot="top-category"
+              data-id={category}
               className="rounded-lg border border-border bg-bg-tertiary p-4"
               initial={{ opacity: 0, y: 20 }}
               animate={{ opacity: 1, y: 0 }}

@@ -37,7 +37,7 @@ export function ValueTable({ report }: { report: ValueReport }) {
             {report.valueByCategory.map((row) => {
               const margin = rowMargin(row);
               return (
-                <TableRow key={row.category} data-row={row.category}>
+                <TableRow key={row.category} data-id={row.category}>
                   <TableCell className={cell}>
                     <span className="flex items-center gap-2">
                       <span className="size-3 rounded-full" style={{ backgroundColor: categoryColor(row.category) }} />
@@ -66,7 +66,7 @@ export function ValueTable({ report }: { report: ValueReport }) {
             })}
           </TableBody>
           <TableFooter>
-            <tr data-row="total">
+            <tr data-slot="total-row">
               <TableCell className={cn(cell, "font-medium")}>Total</TableCell>
               <TableCell className={cn(cell, "text-right font-medium")}>
                 {formatCurrency(report.totalInventoryValue)}

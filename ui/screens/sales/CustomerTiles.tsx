@@ -3,7 +3,7 @@ import { formatCurrency, type Customer } from "../../model";
 
 function CustomerTile({ customer }: { customer: Customer }) {
   return (
-    <li className="rounded-lg border border-border bg-bg-tertiary p-4" data-customer-id={customer.id}>
+    <li className="rounded-lg border border-border bg-bg-tertiary p-4" data-slot="customer-tile" data-id={customer.id}>
       <div className="flex items-center gap-3">
         <span className="rounded-full bg-zv-yellow/10 p-3">
           <Glyph name="user" className="size-5 text-zv-yellow" />

@@ -63,7 +63,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
 export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
   const { pallet, customer } = sale;
   return (
-    <FadingRow className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }} data-sale-id={sale.id}>
+    <FadingRow className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }} data-id={sale.id}>
       <TableCell>
         <Link
           to={paths.pallet(sale.palletId)}

@@ -10,7 +10,7 @@ export function ApiBox() {
           <p className="mt-1 font-mono text-sm text-text-muted">{API_ENDPOINT}</p>
         </div>
         <div className="flex items-center gap-2">
-          <span data-connection-dot="" className="size-2 animate-pulse rounded-full bg-accent-green" />
+          <span data-slot="connection-dot" className="size-2 animate-pulse rounded-full bg-accent-green" />
           <span className="text-sm text-accent-green">Connected</span>
         </div>
       </div>

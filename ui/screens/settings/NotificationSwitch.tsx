@@ -28,7 +28,7 @@ export function NotificationSwitch({ on, onToggle }: { on: boolean; onToggle: ()
         )}
       >
         <m.span
-          data-knob=""
+          data-slot="switch-knob"
           className="absolute top-1 left-1 size-4 rounded-full bg-white"
           initial={false}
           animate={{ x: on ? 24 : 0 }}

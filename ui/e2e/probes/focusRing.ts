@@ -1,6 +1,5 @@
 /**
- * Runs in the page (Playwright's evaluate, WebDriver's execute), so it uses nothing from outside its
- * own body. How the focused element's focus ring is cut: an empty list when it shows whole; "no
+ * How the focused element's focus ring is cut: an empty list when it shows whole; "no
  * ring" when the element draws none; otherwise each clipping box (a scrolling or clipping ancestor,
  * or the viewport) that cuts it, with the sides cut. The ring is the outline, or a box shadow that
  * only spreads (a ring, not a drop shadow).

@@ -1,0 +1,15 @@
+declare global {
+  interface Window {
+    zvMarked?: boolean;
+  }
+}
+
+/** Marks the document shown now; the mark goes with it when another document replaces it. */
+export function markDocument(): void {
+  window.zvMarked = true;
+}
+
+/** Whether the document marked by markDocument is still the one shown. */
+export function sameDocument(): boolean {
+  return window.zvMarked === true;
+}

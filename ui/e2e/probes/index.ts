@@ -1,0 +1,10 @@
+// Functions that run in the page: Playwright sends them through evaluate and addInitScript, WebDriver
+// through execute. Each goes as its own source text, so it uses nothing from outside its body.
+export { markDocument, sameDocument } from "./document";
+export { focusRingCuts } from "./focusRing";
+export { loadingSeen, watchLoading } from "./loading";
+export { recordedLooks, recordLooks } from "./looks";
+export { breachPolicy, type Breaches } from "./policy";
+export { foundZvid, scanField } from "./scan";
+export { columnWidth } from "./sidebar";
+export { firstCells, firstRowText, rowCount } from "./table";
