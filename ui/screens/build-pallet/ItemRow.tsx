@@ -43,6 +43,17 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
       // A leaving row can no longer be reached or read.
       inert={leaving}
     >
+      <RowCells item={item} readOnly={readOnly} onAskRemove={onAskRemove} />
+    </m.tr>
+  );
+});
+
+type RowCellsProps = Pick<ItemRowProps, "item" | "readOnly" | "onAskRemove">;
+
+// Apart from the row: a row that only moves down the list draws its cells again for nothing.
+const RowCells = memo(function RowCells({ item, readOnly, onAskRemove }: RowCellsProps) {
+  return (
+    <>
       <UnitCells unit={item} />
       <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
       {!readOnly && (
@@ -57,6 +68,6 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
           </button>
         </TableCell>
       )}
-    </m.tr>
+    </>
   );
 });

@@ -18,7 +18,7 @@ export const ItemsCard = memo(function ItemsCard({ items, readOnly, onAskRemove 
       <CardHeading level={3}>Items on Pallet ({items.length})</CardHeading>
       <CardContent>
         {/* The last row removed fades out like any other before the empty state takes its place. */}
-        {rows.length === 0 ? (
+        {rows.count === 0 ? (
           <EmptyState glyph="package" title="No items added yet" description="Scan or enter a ZVID to add items" />
         ) : (
           <ItemsTable rows={rows} readOnly={readOnly} onAskRemove={onAskRemove} onLeft={settle} />

@@ -3,14 +3,14 @@ import { useRef } from "react";
 import { Table, TableBody, TableHead, TableHeader, TableRow, UnitHeads } from "../../components";
 import type { PalletItem } from "../../model";
 import { ItemRow } from "./ItemRow";
-import { rowKey, type ShownRow } from "./leavingRows";
+import { rowKey, type ShownRows } from "./leavingRows";
 import { useScrollMargin } from "./useScrollMargin";
 
 /** A row's height until it is drawn and measured: a line of text in 16 px padding, and its border. */
 const ROW_HEIGHT = 53;
 
 type ItemsTableProps = {
-  rows: ShownRow[];
+  rows: ShownRows;
   readOnly: boolean;
   onAskRemove: (item: PalletItem) => void;
   onLeft: (item: PalletItem) => void;
@@ -27,16 +27,18 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
   // The interface is not built by the React Compiler; the memoised rows take only the stable measureElement.
   // eslint-disable-next-line react-hooks/incompatible-library
   const virtualizer = useVirtualizer({
-    count: rows.length,
+    count: rows.count,
     getScrollElement: () => body.current?.closest("main") ?? null,
     estimateSize: () => ROW_HEIGHT,
-    getItemKey: (index) => rowKey(rows[index].item),
+    getItemKey: rows.keyAt,
     overscan: 10,
     scrollMargin,
     // Where there is no layout, a view of no height would draw no row, and rows of no height all of them.
     observeElementRect: (instance, report) =>
       observeElementRect(instance, (rect) => report(rect.height > 0 ? rect : { ...rect, height: window.innerHeight })),
-    measureElement: (element, entry, instance) => measureElement(element, entry, instance) || ROW_HEIGHT,
+    // Sizes come from the resize observer's entries only: measuring a row as it is drawn would force a
+    // layout of the whole page in the middle of the scan's render.
+    measureElement: (element, entry, instance) => (entry ? measureElement(element, entry, instance) : undefined) || ROW_HEIGHT,
   });
   const drawn = virtualizer.getVirtualItems();
   const above = drawn.length > 0 ? drawn[0].start - scrollMargin : 0;
@@ -49,7 +51,7 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
   );
 
   return (
-    <Table aria-rowcount={rows.length + 1}>
+    <Table aria-rowcount={rows.count + 1}>
       <TableHeader>
         <TableRow aria-rowindex={1}>
           <UnitHeads />
@@ -64,7 +66,7 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
       <TableBody ref={body}>
         {above > 0 && spacer(above)}
         {drawn.map(({ index }) => {
-          const { item, leaving, entering } = rows[index];
+          const { item, leaving, entering } = rows.rowAt(index);
           return (
             <ItemRow
               key={rowKey(item)}
