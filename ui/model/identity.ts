@@ -5,9 +5,11 @@ import type { InventoryItem, PalletItem } from "./records";
  * still be in use, so the next free number is taken instead and two records never share one.
  */
 export function newId(list: readonly { id: string }[]): string {
-  const used = new Set(list.map((record) => record.id));
+  // A walk per candidate instead of a set of every id: the first candidate is nearly always free,
+  // and a unit scanned onto a long pallet then builds nothing of the pallet's length.
+  const taken = (id: string) => list.some((record) => record.id === id);
   let candidate = list.length + 1;
-  while (used.has(String(candidate))) candidate += 1;
+  while (taken(String(candidate))) candidate += 1;
   return String(candidate);
 }
 
