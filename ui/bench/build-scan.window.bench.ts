@@ -1,7 +1,10 @@
 // The Build Pallet scan loop in the real window (the automation build under WebDriver): the same loop
 // as in Chromium, the second Enter sent as a real key, frames timed in the page. Prints the frame
 // figures per 500 units and the resident memory of the app's processes (the app and its WebKit
-// processes) against the units added, every ZV_BENCH_MARK (500) units.
+// processes) against the units added, every ZV_BENCH_MARK (500) units. JavaScriptCore's generational
+// collector keeps what survives its young collections until a full one, which may not come within the
+// run: JSC_useGenerationalGC=false in the environment makes every collection full, so that the
+// figures show memory still in use rather than garbage not yet collected.
 import { readFileSync, readdirSync } from "node:fs";
 import { Key } from "webdriverio";
 import { test } from "vitest";
