@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { Button, ButtonLink, Glyph, PalletMeta, StatusBadge } from "../../components";
 import { paths } from "../../lib";
 import type { Pallet } from "../../model";
@@ -8,7 +9,7 @@ type BuildHeaderProps = {
   onMarkComplete: () => void;
 };
 
-export function BuildHeader({ pallet, canComplete, onMarkComplete }: BuildHeaderProps) {
+export const BuildHeader = memo(function BuildHeader({ pallet, canComplete, onMarkComplete }: BuildHeaderProps) {
   return (
     <div className="flex flex-col gap-4 md:flex-row md:flex-wrap md:items-center md:justify-between">
       <div className="flex items-center gap-4">
@@ -34,4 +35,4 @@ export function BuildHeader({ pallet, canComplete, onMarkComplete }: BuildHeader
       )}
     </div>
   );
-}
+});

@@ -1,11 +1,12 @@
-import { useId } from "react";
+import { memo, useId } from "react";
 import { Glyph } from "../../components";
 import { cn } from "../../lib";
 import { BorderBeam, SpotlightCard } from "../../effects";
 import { formatCurrency, type Pallet } from "../../model";
 import { potentialProfit } from "./state";
 
-export function SummaryPanel({ pallet }: { pallet: Pallet }) {
+// Memoised: typing and looking a unit up leave the pallet as it is.
+export const SummaryPanel = memo(function SummaryPanel({ pallet }: { pallet: Pallet }) {
   const headingId = useId();
   const lines = [
     { label: "Items", value: String(pallet.itemCount), className: "text-text-primary" },
@@ -41,4 +42,4 @@ export function SummaryPanel({ pallet }: { pallet: Pallet }) {
       )}
     </SpotlightCard>
   );
-}
+});

@@ -41,6 +41,8 @@ export function useBuildPallet() {
     (item: PalletItem) => dispatch({ type: "dialogOpened", dialog: { name: "remove", item } }),
     [],
   );
+  // Stable, like askRemove: the header it goes to renders only when the pallet changes.
+  const openComplete = useCallback(() => dispatch({ type: "dialogOpened", dialog: { name: "complete" } }), []);
 
   return {
     state,
@@ -57,7 +59,7 @@ export function useBuildPallet() {
     },
     askRemove,
     remove: () => dispatch({ type: "itemRemoved" }),
-    openComplete: () => dispatch({ type: "dialogOpened", dialog: { name: "complete" } }),
+    openComplete,
     closeDialog: (name: BuildDialog["name"]) => dispatch({ type: "dialogClosed", name }),
     complete: () => {
       if (state.pallet === null) return;
