@@ -8,15 +8,7 @@ const d: PalletItem = { ...a, id: "unit-d", addedAt: "2026-02-10T09:00:00.000Z" 
 const scanned: PalletItem = { ...a, id: "unit-new", addedAt: "2026-02-11T09:00:00.000Z" };
 /** The same unit as read again from the samples: a new object under the same key. */
 const copy = (item: PalletItem): PalletItem => ({ ...item });
-const names = new Map<string, string>(
-  [
-    [a, "a"],
-    [b, "b"],
-    [c, "c"],
-    [d, "d"],
-    [scanned, "new"],
-  ].map(([item, name]) => [rowKey(item as PalletItem), name as string]),
-);
+const names = new Map(Object.entries({ a, b, c, d, new: scanned }).map(([name, item]) => [rowKey(item), name]));
 const named = (item: PalletItem) => names.get(rowKey(item));
 
 describe("listChange", () => {
