@@ -1,4 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
+import { recordButtonStates } from "./buttonStates";
 import { recordFades } from "./fades";
 import { test, expect } from "./fixtures";
 import { BuildPage } from "./pages/build";
@@ -12,10 +13,15 @@ test.describe("build pallet", () => {
     await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
 
     await build.field.pressSequentially("zv-2026-009999");
+    const searchStates = await recordButtonStates(page, "Search");
     await build.field.press("Enter");
-    await expect(build.searchButton).toHaveText("Searching...");
-    await expect(build.searchButton).toBeDisabled();
     await expect(build.foundBox).toBeVisible();
+    // The lookup shows on the button while it runs, and the button comes back once it has answered.
+    expect(await searchStates()).toEqual([
+      { text: "Search", disabled: false },
+      { text: "Searching...", disabled: true },
+      { text: "Search", disabled: false },
+    ]);
     await expect(page.getByText("ZV-2026-009999", { exact: true })).toBeVisible();
     await expect(page.getByText("MacBook Air M2 - 256GB")).toBeVisible();
 

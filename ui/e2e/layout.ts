@@ -224,7 +224,11 @@ export function measureLayout(page: Page): Promise<string[]> {
   });
 }
 
-/** Resolves once nothing on the page (the beam's spot aside) has moved or resized for a few samples. */
+/**
+ * Resolves once nothing on the page (the beam's spot aside) has moved or resized for a few samples.
+ * Each sample waits for a frame: on a busy machine timers can run while no frame is drawn, and an
+ * animation that has not been given a frame has not yet moved.
+ */
 export async function settleLayout(page: Page): Promise<void> {
   await page.evaluate(
     () =>
@@ -246,7 +250,7 @@ export async function settleLayout(page: Page): Promise<void> {
           last = now;
           if (still >= 4) resolve();
           else if (performance.now() - started > 10_000) reject(new Error("the layout never settled"));
-          else setTimeout(step, 50);
+          else setTimeout(() => requestAnimationFrame(step), 50);
         };
         step();
       }),
