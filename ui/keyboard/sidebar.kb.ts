@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, test } from "vitest";
 import { focusRingCuts } from "../e2e/probes";
-import { sidebarWidth, useApp, waitForPath, waitForSidebar } from "../webdriver/app";
+import { sidebarWidth, useApp, waitForPath, waitForScreenLoaded, waitForSidebar } from "../webdriver/app";
 import { focusedName } from "./focus";
 import { x11Of, type X11 } from "./x11";
 
@@ -54,6 +54,8 @@ describe("the sidebar from the display's keyboard", () => {
       if (link === "Sales") {
         await keys.press("Return");
         await waitForPath(browser, "/sales");
+        // Until its samples come, the screen holds nothing that Tab could leave the column for.
+        await waitForScreenLoaded(browser);
         expect(await focusedName(browser)).toBe("Sales");
       }
     }

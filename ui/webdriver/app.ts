@@ -115,6 +115,15 @@ export async function waitForPath(browser: Browser, path: string) {
   );
 }
 
+/** Once the shown screen has its samples: its title is in the content area in place of the spinner. */
+export async function waitForScreenLoaded(browser: Browser) {
+  await browser.waitUntil(() => browser.execute(() => document.querySelector("main h1") !== null), {
+    timeout: 20_000,
+    interval: 50,
+    timeoutMsg: "the screen kept its loading spinner",
+  });
+}
+
 /** Hovers the desktop column, waits until it is open, and clicks its link named `name`. */
 export async function clickSidebarLink(browser: Browser, name: string) {
   await browser.$("aside").moveTo();
