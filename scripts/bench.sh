@@ -2,12 +2,14 @@
 # Host benchmarks: the embedded documents' sizes beside their targets, then per-request serve time of
 # each embedded document, beside plain Brotli decoding and a memcpy of the same decoded bytes. Extra
 # arguments go to Google Benchmark. Then the Build Pallet scan loop to ZV_BENCH_UNITS (5,000) units in
-# Chromium and in the real window, and the idle CPU of the real window on the Dashboard.
+# Chromium and in the real window, the resident memory of the real window as the loop is typed on the
+# display's keyboard to ZV_KEYS_UNITS (1,000) units, and the idle CPU of the real window on the Dashboard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build/host/zv_bench --benchmark_counters_tabular=true "$@"
 # The scan loops print their figures through Vitest; they assert no time.
 (cd ui && npx vitest run -c vitest.bench.config.ts bench/build-scan.chromium.bench.ts)
 (cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/build-scan.window.bench.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/build-scan.keys.bench.ts)
 # Idle CPU of the real window on the Dashboard over 10 s.
 scripts/idle-cpu.sh
