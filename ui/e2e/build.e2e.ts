@@ -51,6 +51,18 @@ test.describe("build pallet", () => {
     await expect(build.foundBox).toHaveCount(0);
   });
 
+  test("a code with spaces at its ends is placed once, under its trimmed upper-case ZVID", async ({ page }) => {
+    const build = new BuildPage(page);
+    await build.open();
+    await build.scanAndAdd("  zv-2026-001293  ");
+    await expect(build.rows.first().locator("td").first()).toHaveText("ZV-2026-001293");
+    await build.field.pressSequentially("zv-2026-001293");
+    await build.field.press("Enter");
+    await expect(build.alert).toHaveText("This item is already on this pallet");
+    await expect(build.rows).toHaveCount(4);
+    await build.expectTotals({ items: "4", cost: "$1,100.00", value: "$1,800.00", profit: "$700.00" });
+  });
+
   test("reports an identifier it does not know, and dismissing gives the field back", async ({ page }) => {
     const build = new BuildPage(page);
     await build.open();

@@ -135,6 +135,23 @@ test.describe("sales", () => {
     }
   });
 
+  test("a price of 0 or below, typed key by key, records nothing", async () => {
+    await sales.button("Record Sale").click();
+    const form = sales.recordSale;
+    await form.pallet.selectOption({ label: "TV Lot #003 ($7,500.00)" });
+    await form.customer.selectOption({ label: "Jordan Vale" });
+    await expect(form.submit).toBeEnabled();
+    for (const price of ["-5", "0", "-0.01"]) {
+      await form.price.selectText();
+      await form.price.pressSequentially(price);
+      await expect(form.price).toHaveValue(price);
+      await expect(form.submit).toBeDisabled();
+    }
+    await form.price.selectText();
+    await form.price.pressSequentially("0.01");
+    await expect(form.submit).toBeEnabled();
+  });
+
   test("the tabs take the keyboard's focus with their rings whole", async ({ page }) => {
     await sales.button("Record Sale").focus();
     for (const tab of await sales.tabs.all()) {

@@ -121,6 +121,38 @@ describe("lookup", () => {
   });
 });
 
+describe("identifiers with spaces at their ends", () => {
+  /** Scans each text in turn: a lookup, then an add when the unit was found. */
+  function scan(texts: string[]) {
+    let state = loaded();
+    const outcomes: (string | null)[] = [];
+    for (const text of texts) {
+      state = lookUpText(state, text);
+      outcomes.push(state.message ?? state.found?.zvid ?? null);
+      if (state.found) state = reduce(state, { type: "itemAdded", now });
+    }
+    return { outcomes, zvids: state.items.slice(0, state.items.length - 3).map((item) => item.zvid), totals: totals(state) };
+  }
+
+  const once = { items: 4, listed: 4, cost: "$1,100.00", value: "$1,800.00", profit: "$700.00" };
+  it.each([
+    ["padded, then bare", ["  zv-2026-001293  ", "zv-2026-001293"], ["ZV-2026-001293", duplicateMessage]],
+    ["bare, then padded", ["zv-2026-001293", "\tZV-2026-001293 "], ["ZV-2026-001293", duplicateMessage]],
+    ["padded twice", [" zv-2026-001293", "zv-2026-001293\t"], ["ZV-2026-001293", duplicateMessage]],
+  ])("%s: the unit is placed once, under its trimmed upper-case ZVID", (_, texts, outcomes) => {
+    expect(scan(texts)).toEqual({ outcomes, zvids: ["ZV-2026-001293"], totals: once });
+  });
+
+  it("finds a unit already on the pallet behind spaces", () => {
+    expect(scan(["  zv-2026-001234 "]).outcomes).toEqual([duplicateMessage]);
+  });
+
+  it("looks up the trimmed text", () => {
+    expect(scan(["  12345  "]).outcomes).toEqual([notFoundMessage]);
+    expect(lookUpText(loaded(), " abc-Zv-7\t").found?.zvid).toBe("ABC-ZV-7");
+  });
+});
+
 describe("itemAdded", () => {
   it("puts the found unit first and grows the totals", () => {
     const state = reduce(lookUpText(loaded(), "zv-2026-009999"), { type: "itemAdded", now });

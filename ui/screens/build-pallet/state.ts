@@ -46,11 +46,15 @@ export type BuildAction =
 
 export type LookupOutcome = { kind: "duplicate" } | { kind: "found"; item: InventoryItem } | { kind: "notFound" };
 
-/** The built-in lookup: the duplicate check against the pallet first, then any text holding "zv-". */
+/**
+ * The built-in lookup: the duplicate check against the pallet first, then any text holding "zv-".
+ * A pasted or keyed code can carry spaces at its ends; they are no part of the identifier, so the
+ * check and the unit's ZVID both take the trimmed text.
+ */
 export function lookUp(text: string, items: readonly PalletItem[]): LookupOutcome {
-  const wanted = text.toLowerCase();
-  if (items.some((item) => item.zvid.toLowerCase() === wanted)) return { kind: "duplicate" };
-  if (wanted.includes("zv-")) return { kind: "found", item: { ...sampleLookupRecord(), zvid: text.toUpperCase() } };
+  const zvid = text.trim().toUpperCase();
+  if (items.some((item) => item.zvid.toUpperCase() === zvid)) return { kind: "duplicate" };
+  if (zvid.includes("ZV-")) return { kind: "found", item: { ...sampleLookupRecord(), zvid } };
   return { kind: "notFound" };
 }
 

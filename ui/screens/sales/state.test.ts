@@ -192,8 +192,9 @@ describe("sale price", () => {
     ["0.5", 0.5],
     [".5", 0.5],
     ["2799.05", 2799.05],
-    ["-150", -150],
     ["1e3", 1000],
+    ["-150", undefined],
+    ["-0.5", undefined],
     ["abc", undefined],
     ["", undefined],
   ])("typed key by key, %j stands in the field and records the sale at %s", (text, price) => {
@@ -205,7 +206,9 @@ describe("enabling", () => {
   const ready = { ...emptySaleForm, palletId: "5", customerId: "1", salePrice: 7500 };
   it.each([
     ["complete", ready, true],
-    ["negative price", { ...ready, salePrice: -1 }, true],
+    ["negative price", { ...ready, salePrice: -1 }, false],
+    ["price -0.01", { ...ready, salePrice: -0.01 }, false],
+    ["price 0.01", { ...ready, salePrice: 0.01 }, true],
     ["no pallet", { ...ready, palletId: "" }, false],
     ["no customer", { ...ready, customerId: "" }, false],
     ["price 0", { ...ready, salePrice: 0 }, false],

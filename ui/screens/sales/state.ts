@@ -264,8 +264,9 @@ export function visibleSales(state: Pick<SalesState, "sales" | "search" | "activ
   return state.sales.filter((sale) => tabFilter[state.activeTab](sale) && (needle === "" || matches(sale)));
 }
 
+/** A sale needs a pallet, a customer and a price above 0: a negative price would record a loss as a sale. */
 export function canRecordSale(form: SaleForm): boolean {
-  return form.palletId !== "" && form.customerId !== "" && form.salePrice !== 0;
+  return form.palletId !== "" && form.customerId !== "" && form.salePrice > 0;
 }
 
 export function canAddCustomer(form: CustomerForm): boolean {
