@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { Card, CardContent, CardHeading, Glyph } from "../../components";
 import { formatCurrency, type Customer } from "../../model";
 
@@ -22,7 +23,7 @@ function CustomerTile({ customer }: { customer: Customer }) {
 }
 
 /** Every customer with their purchases; search and tabs leave this panel alone. */
-export function CustomerTiles({ customers }: { customers: readonly Customer[] }) {
+export const CustomerTiles = memo(function CustomerTiles({ customers }: { customers: readonly Customer[] }) {
   return (
     <Card>
       <CardHeading glyph="users">Customers</CardHeading>
@@ -35,4 +36,4 @@ export function CustomerTiles({ customers }: { customers: readonly Customer[] })
       </CardContent>
     </Card>
   );
-}
+});

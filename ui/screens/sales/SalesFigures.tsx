@@ -1,8 +1,9 @@
+import { memo } from "react";
 import { FigureCard } from "../../components";
 import { formatCurrency } from "../../model";
 import type { SalesFigures as Figures } from "./state";
 
-export function SalesFigures({ figures }: { figures: Figures }) {
+export const SalesFigures = memo(function SalesFigures({ figures }: { figures: Figures }) {
   return (
     // Five across only where each card holds its amount.
     <div className="grid grid-cols-2 gap-4 md:@min-[860px]/content:grid-cols-5">
@@ -13,4 +14,4 @@ export function SalesFigures({ figures }: { figures: Figures }) {
       <FigureCard label="Awaiting Shipment" value={figures.awaiting} tone="blue" />
     </div>
   );
-}
+});

@@ -1,4 +1,4 @@
-import type { Dispatch } from "react";
+import { memo, type Dispatch } from "react";
 import {
   Button,
   Card,
@@ -15,7 +15,7 @@ import type { Sale } from "../../model";
 import { SaleRow } from "./SaleRow";
 import type { SalesAction } from "./state";
 
-export function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
+export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
   return (
     <Card>
       <CardHeading glyph="dollar-sign">Sales History</CardHeading>
@@ -55,4 +55,4 @@ export function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; disp
       </CardContent>
     </Card>
   );
-}
+});

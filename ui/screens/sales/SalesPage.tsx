@@ -1,4 +1,4 @@
-import { useReducer } from "react";
+import { memo, useCallback, useMemo, useReducer, type Dispatch } from "react";
 import { AnimatedTabs, Button, Glyph, LoadingSpinner, PageHeader, SearchField } from "../../components";
 import { useSampleLoad } from "../../lib";
 import { AddCustomerDialog } from "./AddCustomerDialog";
@@ -8,48 +8,58 @@ import { RecordSaleDialog } from "./RecordSaleDialog";
 import { SalesFigures } from "./SalesFigures";
 import { SalesHistory } from "./SalesHistory";
 import { screenSamples } from "./samples";
-import { initialState, reduce, salesFigures, salesTabs, visibleSales, type SalesTab } from "./state";
+import { initialState, reduce, salesFigures, salesTabs, visibleSales, type SalesAction, type SalesTab } from "./state";
+
+// Renders once: a key typed in a dialog redraws the dialog, not the screen behind it.
+const SalesHeader = memo(function SalesHeader({ dispatch }: { dispatch: Dispatch<SalesAction> }) {
+  return (
+    <PageHeader
+      title="Sales"
+      description="Manage sold pallets and customers"
+      actions={
+        <div className="flex gap-2">
+          <Button variant="secondary" onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "addCustomer" } })}>
+            <Glyph name="users" className="mr-2 size-4" />
+            Add Customer
+          </Button>
+          <Button onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "recordSale" } })}>
+            <Glyph name="plus" className="mr-2 size-4" />
+            Record Sale
+          </Button>
+        </div>
+      }
+    />
+  );
+});
+
+const SalesTabs = memo(AnimatedTabs);
 
 export function SalesPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
+  const { sales, search, activeTab } = state;
+  // Each part behind the dialogs renders only when its own records change.
+  const figures = useMemo(() => salesFigures(sales), [sales]);
+  const tabs = useMemo(() => salesTabs(sales), [sales]);
+  const shown = useMemo(() => visibleSales({ sales, search, activeTab }), [sales, search, activeTab]);
+  const chooseTab = useCallback((tab: string) => dispatch({ type: "tabChosen", tab: tab as SalesTab }), []);
 
   if (loading) return <LoadingSpinner />;
 
   return (
     <div className="flex flex-col gap-6">
-      <PageHeader
-        title="Sales"
-        description="Manage sold pallets and customers"
-        actions={
-          <div className="flex gap-2">
-            <Button variant="secondary" onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "addCustomer" } })}>
-              <Glyph name="users" className="mr-2 size-4" />
-              Add Customer
-            </Button>
-            <Button onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "recordSale" } })}>
-              <Glyph name="plus" className="mr-2 size-4" />
-              Record Sale
-            </Button>
-          </div>
-        }
-      />
-      <SalesFigures figures={salesFigures(state.sales)} />
-      <AnimatedTabs
-        tabs={salesTabs(state.sales)}
-        activeTab={state.activeTab}
-        setActiveTab={(tab) => dispatch({ type: "tabChosen", tab: tab as SalesTab })}
-        containerClassName="mb-4"
-      />
+      <SalesHeader dispatch={dispatch} />
+      <SalesFigures figures={figures} />
+      <SalesTabs tabs={tabs} activeTab={activeTab} setActiveTab={chooseTab} containerClassName="mb-4" />
       <div className="flex flex-col gap-4 md:flex-row">
         <SearchField
           placeholder="Search by pallet or customer..."
           aria-label="Search by pallet or customer"
-          value={state.search}
+          value={search}
           onChange={(event) => dispatch({ type: "searchChanged", text: event.target.value })}
         />
       </div>
-      <SalesHistory sales={visibleSales(state)} dispatch={dispatch} />
+      <SalesHistory sales={shown} dispatch={dispatch} />
       <CustomerTiles customers={state.customers} />
       <MarkShippedDialog state={state} dispatch={dispatch} />
       <RecordSaleDialog state={state} dispatch={dispatch} />
