@@ -10,6 +10,7 @@ endif()
 add_library(zv_platform STATIC
   platform/content_scheme.cpp
   platform/gtk_webkit.cpp
+  platform/input_order.cpp
   platform/main_window.cpp
   platform/web_view.cpp)
 target_include_directories(zv_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

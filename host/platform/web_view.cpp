@@ -9,6 +9,7 @@
 
 #include "platform/compositing_policy.h"
 #include "platform/gobject_ptr.h"
+#include "platform/input_order.h"
 #include "platform/navigation_policy.h"
 
 namespace zv {
@@ -94,6 +95,7 @@ WebKitWebView* open_web_view(WebKitWebContext* web_context, const Context& conte
     const std::string start = context.start_address();
     keep_on_origin(view, start);
     if (options.close_with_view) close_window_with_view(view);
+    keep_input_order(view);
     webkit_web_view_load_uri(view, start.c_str());
     return view;
 }

@@ -18,7 +18,16 @@ export type X11 = {
   type: (text: string, delay: number) => Promise<void>;
   /** Moves the pointer to (x, y) of the window's inner area. */
   pointTo: (x: number, y: number) => Promise<void>;
+  /**
+   * Sends typed texts and clicks as one unbroken stream, the way a quick hand moves between the
+   * keyboard and the mouse: nothing waits for the page between them. Resolves once the page has seen
+   * every key.
+   */
+  stream: (steps: readonly StreamStep[], msPerKey: number) => Promise<void>;
 };
+
+/** A text typed one key at a time, or a click of the first button at (x, y) of the window's inner area. */
+export type StreamStep = { type: string } | { click: { x: number; y: number } };
 
 async function windowOf(pid: number): Promise<string> {
   const deadline = Date.now() + 20_000;
@@ -35,7 +44,7 @@ type Counted = Window & { keysReleased?: number };
 
 // Keysyms of the characters typed that are not their own name. A newline is Return, as from a
 // keyboard or a scanner (xdotool's own typing would send it as Linefeed).
-const keysyms: Record<string, string> = { "\n": "Return", " ": "space", "-": "minus", ".": "period" };
+const keysyms: Record<string, string> = { "\n": "Return", " ": "space", "-": "minus", ".": "period", "@": "at" };
 
 function keysymOf(character: string): string {
   if (/^[A-Za-z0-9]$/.test(character)) return character;
@@ -82,5 +91,14 @@ export async function x11Of(app: App): Promise<X11> {
     type: (text, delay) =>
       sending(text.length, () => xdotool("key", "--delay", String(delay), ...[...text].map(keysymOf))),
     pointTo: (x, y) => xdotool("mousemove", "--window", window, "--sync", String(x), String(y)),
+    stream: (steps, msPerKey) => {
+      const keyCount = steps.reduce((count, step) => count + ("type" in step ? step.type.length : 0), 0);
+      const commands = steps.flatMap((step) =>
+        "type" in step
+          ? ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)]
+          : ["mousemove", "--window", window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"],
+      );
+      return sending(keyCount, () => xdotool(...commands));
+    },
   };
 }

@@ -2,6 +2,7 @@
 // through execute. Each goes as its own source text, so it uses nothing from outside its body.
 export { markDocument, sameDocument } from "./document";
 export { focusRingCuts } from "./focusRing";
+export { recordedInputOrder, recordInputOrder, type InputRecord } from "./inputOrder";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordLooks } from "./looks";
 export { breachPolicy, type Breaches } from "./policy";
