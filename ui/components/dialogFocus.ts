@@ -1,13 +1,7 @@
 import { useEffect, type RefObject } from "react";
+import { controlAt, rowPlaceOf, type RowPlace } from "./rowFocus";
+import { tabbables, visible } from "./tabbables";
 
-const TABBABLE = [
-  "a[href]",
-  "button:not([disabled])",
-  "input:not([disabled]):not([type='hidden'])",
-  "select:not([disabled])",
-  "textarea:not([disabled])",
-  "[tabindex]:not([tabindex='-1'])",
-].join(",");
 const FIELDS = "input:not([disabled]):not([type='hidden']), select:not([disabled]), textarea:not([disabled])";
 const BUTTONS = "button:not([disabled])";
 
@@ -16,14 +10,6 @@ const openDialogs: HTMLElement[] = [];
 // The control each dialog was opened from, kept after it closes so a stacked dialog can pass the
 // focus on when the control it would return to has left too.
 const openers = new WeakMap<HTMLElement, Element | null>();
-
-function visible(element: Element): boolean {
-  return !(element as HTMLElement).hidden && element.checkVisibility?.() !== false;
-}
-
-function tabbables(panel: HTMLElement): HTMLElement[] {
-  return Array.from(panel.querySelectorAll<HTMLElement>(TABBABLE)).filter(visible);
-}
 
 /** The first field of the dialog's body, else its first button, else whatever takes the focus. */
 function initialFocus(panel: HTMLElement, body: HTMLElement | null): HTMLElement {
@@ -106,8 +92,9 @@ function remove(panel: HTMLElement) {
 /**
  * Focus of a dialog while `present`: on open it moves to the first field (else the first button),
  * Tab and Shift+Tab stay inside while the dialog is the topmost one, and once it stops being present
- * (its exit begins) the focus returns to the control that opened it, or to `finalFocus` when that
- * control is gone.
+ * (its exit begins) the focus returns to the control that opened it; when that control is gone, to
+ * `finalFocus`, else to the control now at its place in its table row (a row action the dialog
+ * completed, such as Mark Shipped, takes its button away).
  */
 export function useDialogFocus(
   panelRef: RefObject<HTMLElement | null>,
@@ -120,6 +107,7 @@ export function useDialogFocus(
     if (!present || !panel) return;
     const opener = document.activeElement;
     const fallback = finalFocus?.current ?? null;
+    const place: RowPlace | null = rowPlaceOf(opener);
     openers.set(panel, opener === document.body ? null : opener);
     push(panel);
     initialFocus(panel, bodyRef.current).focus();
@@ -128,7 +116,7 @@ export function useDialogFocus(
       const active = document.activeElement;
       // Focus is given back only if it was still in this dialog (or nowhere), never taken from elsewhere.
       if (!active || active === document.body || panel.contains(active)) {
-        (returnTarget(panel) ?? fallback)?.focus();
+        (returnTarget(panel) ?? fallback ?? (place && controlAt(place)))?.focus();
       }
     };
   }, [panelRef, bodyRef, present, finalFocus]);

@@ -1,7 +1,7 @@
 // Functions that run in the page: Playwright sends them through evaluate and addInitScript, WebDriver
 // through execute. Each goes as its own source text, so it uses nothing from outside its body.
 export { markDocument, sameDocument } from "./document";
-export { focusRingCuts } from "./focusRing";
+export { focusRingContrast, focusRingCuts } from "./focusRing";
 export { recordedInputOrder, recordInputOrder, type InputRecord } from "./inputOrder";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordLooks } from "./looks";

@@ -10,12 +10,15 @@ import {
   TableHead,
   TableHeader,
   TableRow,
+  useRowFocus,
 } from "../../components";
 import type { Sale } from "../../model";
 import { SaleRow } from "./SaleRow";
 import type { SalesAction } from "./state";
 
 export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
+  // Marking a sale paid takes its button away, and a tab can take the whole row: the focus stays in the table.
+  const body = useRowFocus();
   return (
     <Card>
       <CardHeading glyph="dollar-sign">Sales History</CardHeading>
@@ -45,7 +48,7 @@ export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sa
                 </TableHead>
               </TableRow>
             </TableHeader>
-            <TableBody>
+            <TableBody ref={body}>
               {sales.map((sale) => (
                 <SaleRow key={sale.id} sale={sale} dispatch={dispatch} />
               ))}

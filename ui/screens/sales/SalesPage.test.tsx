@@ -41,6 +41,8 @@ describe("Sales flow", () => {
     row().getByText("Nora Quint");
     row().getByText("$2,799.05");
     await user.click(row().getByRole("button", { name: "Mark as Paid" }));
+    // The ship button takes the place, and the focus, of the button that went.
+    expect(document.activeElement).toBe(row().getByRole("button", { name: "Mark as Shipped" }));
     await user.click(row().getByRole("button", { name: "Mark as Shipped" }));
     const ship = within(screen.getByRole("dialog", { name: "Mark as Shipped" }));
     expect(ship.getByText(/as shipped to/).textContent).toBe("Mark TV Lot #003 as shipped to Nora Quint?");
@@ -50,6 +52,7 @@ describe("Sales flow", () => {
 
     row().getByText("TRK-7");
     expect(row().queryAllByRole("button")).toEqual([]);
+    expect(document.activeElement).toBe(row().getByRole("link", { name: "View Pallet" }));
     expect(screen.getAllByRole("tab").map((tab) => tab.textContent)).toEqual([
       "All Sales",
       "Pending (0)",

@@ -1,0 +1,17 @@
+const TABBABLE = [
+  "a[href]",
+  "button:not([disabled])",
+  "input:not([disabled]):not([type='hidden'])",
+  "select:not([disabled])",
+  "textarea:not([disabled])",
+  "[tabindex]:not([tabindex='-1'])",
+].join(",");
+
+export function visible(element: Element): boolean {
+  return !(element as HTMLElement).hidden && element.checkVisibility?.() !== false;
+}
+
+/** The shown elements inside `root` that Tab stops at, in document order. */
+export function tabbables(root: Element): HTMLElement[] {
+  return Array.from(root.querySelectorAll<HTMLElement>(TABBABLE)).filter(visible);
+}
