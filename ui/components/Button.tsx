@@ -13,13 +13,16 @@ export type ButtonProps = Omit<HTMLMotionProps<"button">, "children"> & {
 };
 
 // Hover looks apply to enabled buttons (and button-looking links) only: a disabled button gives no feedback at all.
+// The ghost and secondary rings are drawn in the secondary text colour, not the border colour, which
+// beside the dark offset band and the cards (about 1.2:1) nobody could see.
 const variantClasses: Record<ButtonVariant, string> = {
   primary:
     "bg-zv-yellow text-black not-disabled:hover:bg-zv-yellow-hover focus:ring-zv-yellow shadow-lg shadow-zv-yellow/20",
   secondary:
-    "bg-dark-tertiary text-white border border-border not-disabled:hover:bg-dark-hover focus:ring-border",
+    "bg-dark-tertiary text-white border border-border not-disabled:hover:bg-dark-hover focus:ring-text-secondary",
   danger: "bg-accent-red text-white not-disabled:hover:opacity-90 focus:ring-accent-red shadow-lg shadow-accent-red/20",
-  ghost: "bg-transparent text-zinc-400 not-disabled:hover:bg-dark-tertiary not-disabled:hover:text-white focus:ring-border",
+  ghost:
+    "bg-transparent text-zinc-400 not-disabled:hover:bg-dark-tertiary not-disabled:hover:text-white focus:ring-text-secondary",
   outline:
     "bg-transparent text-zv-yellow border border-zv-yellow not-disabled:hover:bg-zv-yellow not-disabled:hover:text-black focus:ring-zv-yellow",
 };

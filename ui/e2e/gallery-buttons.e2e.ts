@@ -4,9 +4,9 @@ import { computed, rgba, shadowLayers } from "./gallery-helpers";
 const yellow = "#f1c40f";
 const variants = [
   { variant: "primary", background: yellow, text: "#000000", border: null, ring: yellow, shadow: "rgb(241 196 15 / 0.2)" },
-  { variant: "secondary", background: "#1f1f1f", text: "#ffffff", border: "#27272a", ring: "#27272a", shadow: null },
+  { variant: "secondary", background: "#1f1f1f", text: "#ffffff", border: "#27272a", ring: "#a1a1aa", shadow: null },
   { variant: "danger", background: "#eb3d3b", text: "#ffffff", border: null, ring: "#eb3d3b", shadow: "rgb(235 61 59 / 0.2)" },
-  { variant: "ghost", background: "transparent", text: "oklch(70.5% 0.015 286.067)", border: null, ring: "#27272a", shadow: null },
+  { variant: "ghost", background: "transparent", text: "oklch(70.5% 0.015 286.067)", border: null, ring: "#a1a1aa", shadow: null },
   { variant: "outline", background: "transparent", text: yellow, border: yellow, ring: yellow, shadow: null },
 ] as const;
 
