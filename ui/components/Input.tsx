@@ -17,7 +17,7 @@ export function Input({ type = "text", className, ...props }: InputProps) {
   const x = useMotionValue(0);
   const y = useMotionValue(0);
   const radius = useMotionValue(0);
-  const background = useMotionTemplate`radial-gradient(${radius}px circle at ${x}px ${y}px, var(--color-zv-yellow), transparent 80%)`;
+  const background = useMotionTemplate`radial-gradient(${radius}px circle at ${x}px ${y}px, var(--zv-yellow), transparent 80%)`;
 
   const follow = (event: MouseEvent<HTMLDivElement>) => {
     const { left, top } = event.currentTarget.getBoundingClientRect();

@@ -61,6 +61,23 @@ test.describe("Input", () => {
     await expect.poll(async () => shadowLayers((await computed(field, ["box-shadow"]))["box-shadow"])).toEqual(inputShadow);
   });
 
+  test("the glow is painted in the brand yellow's second name, --zv-yellow", async ({ page }) => {
+    const root = await page.evaluate(() => {
+      const style = getComputedStyle(document.documentElement);
+      return [style.getPropertyValue("--zv-yellow"), style.getPropertyValue("--color-zv-yellow")];
+    });
+    expect(root).toEqual(["#f1c40f", "#f1c40f"]);
+
+    // Drawn from the property: another value of it gives another glow.
+    await page.evaluate(() => document.documentElement.style.setProperty("--zv-yellow", "#00ff00"));
+    const frame = page.getByTestId("glow-input").locator("..");
+    const box = (await frame.boundingBox())!;
+    await page.mouse.move(box.x + 60, box.y + 4);
+    await expect
+      .poll(async () => (await computed(frame, ["background-image"]))["background-image"])
+      .toMatch(/^radial-gradient\(100px at 60px 4px, rgb\(0, 255, 0\)/);
+  });
+
   test("focused: a 2 px yellow ring in place of the shadow, kept after the pointer leaves", async ({ page }) => {
     const field = page.getByTestId("glow-input");
     await field.click();
