@@ -72,7 +72,23 @@ function onFocusIn(event: FocusEvent) {
   ((backwards ? stops.at(-1) : stops[0]) ?? panel).focus();
 }
 
+// Told of every dialog that opens (tooltips go when one opens over them).
+const openingListeners = new Set<() => void>();
+
+/** Calls `listener` whenever a dialog opens, until the returned function is called. */
+export function whenDialogOpens(listener: () => void): () => void {
+  openingListeners.add(listener);
+  return () => openingListeners.delete(listener);
+}
+
+/** Whether an open dialog lies over `element`: a dialog is open and `element` is not in the topmost one. */
+export function underDialog(element: Element): boolean {
+  const top = openDialogs.at(-1);
+  return top !== undefined && !top.contains(element);
+}
+
 function push(panel: HTMLElement) {
+  openingListeners.forEach((listener) => listener());
   if (openDialogs.length === 0) {
     document.addEventListener("keydown", onKeyDown, true);
     document.addEventListener("focusin", onFocusIn, true);

@@ -44,3 +44,4 @@ export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
 export { MotionFeatures } from "./MotionFeatures";
 export { useRowFocus } from "./rowFocus";
+export { Tooltip, TOOLTIP_DELAY_MS, type TooltipProps } from "./Tooltip";

@@ -69,7 +69,8 @@ test.describe("sales", () => {
     const row = sales.row("Gaming Lot #008");
     await expect(row.getByRole("link", { name: "Gaming Lot #008" })).toHaveAttribute("href", "/pallets/3");
     const view = row.getByRole("link", { name: "View Pallet" });
-    await expect(view).toHaveAttribute("title", "View Pallet");
+    await view.hover();
+    await expect(sales.tooltip).toHaveText("View Pallet");
     await view.click();
     await expect(page).toHaveURL(/\/pallets\/3$/);
   });
@@ -103,7 +104,8 @@ test.describe("sales", () => {
     await expect(row).toContainText("+$1,700.50 profit");
     await expect(row).toContainText("PENDING");
     await expect(row).toContainText("Check");
-    await expect(row.getByRole("button", { name: "Mark as Paid" })).toHaveAttribute("title", "Mark as Paid");
+    await row.getByRole("button", { name: "Mark as Paid" }).hover();
+    await expect(sales.tooltip).toHaveText("Mark as Paid");
     await expect(sales.tabs.nth(1)).toHaveText("Pending (1)");
     await expect(sales.figure("Total Revenue")).toHaveText("$12,200.50");
     await expect(sales.figure("Profit")).toHaveText("$5,000.50");

@@ -27,6 +27,11 @@ export class SalesPage extends ScreenPage {
     return this.rows.filter({ has: this.page.getByRole("link", { name: palletName, exact: true }) });
   }
 
+  /** The tooltip shown, wherever its trigger is. */
+  get tooltip(): Locator {
+    return this.page.getByRole("tooltip");
+  }
+
   get customerTiles(): Locator {
     return this.page.getByRole("list", { name: "Customers" }).getByRole("listitem");
   }

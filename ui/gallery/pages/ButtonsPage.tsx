@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, ButtonLink, Glyph, type ButtonSize, type ButtonVariant } from "../../components";
+import { Button, ButtonLink, Glyph, Tooltip, type ButtonSize, type ButtonVariant } from "../../components";
 import { GallerySection } from "../GallerySection";
 
 const variants: ButtonVariant[] = ["primary", "secondary", "danger", "ghost", "outline"];
@@ -62,6 +62,20 @@ export function ButtonsPage() {
           <ButtonLink to="/cards" variant="outline" size="sm">
             Build
           </ButtonLink>
+        </div>
+      </GallerySection>
+      <GallerySection id="tooltips" title="Tooltip">
+        <div className="flex flex-wrap items-center gap-1">
+          <Tooltip text="Mark as Paid">
+            <Button variant="ghost" size="sm" aria-label="Mark as Paid">
+              <Glyph name="credit-card" className="size-4" />
+            </Button>
+          </Tooltip>
+          <Tooltip text="View Pallet">
+            <ButtonLink to="/cards" variant="ghost" size="sm" aria-label="View Pallet">
+              <Glyph name="eye" className="size-4" />
+            </ButtonLink>
+          </Tooltip>
         </div>
       </GallerySection>
     </div>

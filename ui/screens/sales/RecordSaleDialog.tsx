@@ -1,5 +1,5 @@
 import type { Dispatch } from "react";
-import { Button, Field, Glyph, Input, Modal, ModalFooter, Select, Textarea } from "../../components";
+import { Button, Field, Glyph, Input, Modal, ModalFooter, Select, Textarea, Tooltip } from "../../components";
 import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
 import {
@@ -40,15 +40,15 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
               onChange={(event) => dispatch({ type: "customerChosen", customerId: event.target.value })}
             />
           </Field>
-          <Button
-            variant="outline"
-            className="mt-7"
-            aria-label="Add customer"
-            title="Add customer"
-            onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "addCustomer" } })}
-          >
-            <Glyph name="plus" className="size-4" />
-          </Button>
+          <Tooltip text="Add customer" className="mt-7">
+            <Button
+              variant="outline"
+              aria-label="Add customer"
+              onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "addCustomer" } })}
+            >
+              <Glyph name="plus" className="size-4" />
+            </Button>
+          </Tooltip>
         </div>
         <Field label="Sale Price">
           <Input

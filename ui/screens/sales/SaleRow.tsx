@@ -1,7 +1,7 @@
 import { m } from "motion/react";
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow } from "../../components";
+import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow, Tooltip } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
@@ -31,30 +31,34 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
   return (
     <div className="flex items-center gap-1">
       {isPending(sale) && (
-        <Button
-          variant="ghost"
-          size="sm"
-          title="Mark as Paid"
-          aria-label="Mark as Paid"
-          onClick={() => dispatch({ type: "markedPaid", saleId: sale.id })}
-        >
-          <Glyph name="credit-card" className="size-4" />
-        </Button>
+        <Tooltip text="Mark as Paid">
+          <Button
+            variant="ghost"
+            size="sm"
+            aria-label="Mark as Paid"
+            onClick={() => dispatch({ type: "markedPaid", saleId: sale.id })}
+          >
+            <Glyph name="credit-card" className="size-4" />
+          </Button>
+        </Tooltip>
       )}
       {isAwaitingShipment(sale) && (
-        <Button
-          variant="ghost"
-          size="sm"
-          title="Mark as Shipped"
-          aria-label="Mark as Shipped"
-          onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "markShipped", sale } })}
-        >
-          <Glyph name="truck" className="size-4" />
-        </Button>
+        <Tooltip text="Mark as Shipped">
+          <Button
+            variant="ghost"
+            size="sm"
+            aria-label="Mark as Shipped"
+            onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "markShipped", sale } })}
+          >
+            <Glyph name="truck" className="size-4" />
+          </Button>
+        </Tooltip>
       )}
-      <ButtonLink variant="ghost" size="sm" to={paths.pallet(sale.palletId)} title="View Pallet" aria-label="View Pallet">
-        <Glyph name="eye" className="size-4" />
-      </ButtonLink>
+      <Tooltip text="View Pallet">
+        <ButtonLink variant="ghost" size="sm" to={paths.pallet(sale.palletId)} aria-label="View Pallet">
+          <Glyph name="eye" className="size-4" />
+        </ButtonLink>
+      </Tooltip>
     </div>
   );
 }
