@@ -70,7 +70,8 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
         tabIndex={-1}
         data-slot="modal-panel"
         className={cn(
-          "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl outline-none",
+          // A long unbroken name in a question breaks rather than run out of the panel.
+          "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl outline-none wrap-break-word",
           className,
         )}
         initial={panelHidden}

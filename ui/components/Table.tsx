@@ -37,18 +37,32 @@ export function TableRow({ className, ...props }: ComponentProps<"tr">) {
 }
 TableRow.displayName = "TableRow";
 
-export function TableHead({ className, ...props }: ComponentProps<"th">) {
+/**
+ * A cell of the column that holds a row's actions: it stays at the table's right edge, over the card's
+ * own colour, while the table scrolls sideways, so the actions are always in reach. Its outermost
+ * pixel rows are left unpainted, so the row dividers the table draws beneath it show through.
+ */
+const pinnedClasses = "sticky right-0 bg-bg-card [clip-path:inset(1px_0)]";
+
+type PinnableProps = {
+  /** The row's actions: pinned to the table's right edge (see pinnedClasses). */
+  pinned?: boolean;
+};
+
+export function TableHead({ className, pinned = false, ...props }: ComponentProps<"th"> & PinnableProps) {
   return (
     <th data-slot="table-head"
-      className={cn("h-12 px-4 text-left align-middle font-medium whitespace-nowrap text-text-secondary", className)}
+      className={cn("h-12 px-4 text-left align-middle font-medium whitespace-nowrap text-text-secondary", pinned && pinnedClasses, className)}
       {...props}
     />
   );
 }
 TableHead.displayName = "TableHead";
 
-export function TableCell({ className, ...props }: ComponentProps<"td">) {
-  return <td data-slot="table-cell" className={cn("p-4 align-middle text-text-primary", className)} {...props} />;
+export function TableCell({ className, pinned = false, ...props }: ComponentProps<"td"> & PinnableProps) {
+  return (
+    <td data-slot="table-cell" className={cn("p-4 align-middle text-text-primary", pinned && pinnedClasses, className)} {...props} />
+  );
 }
 TableCell.displayName = "TableCell";
 

@@ -9,6 +9,9 @@ import type { Page } from "@playwright/test";
  *   the flow, beyond its border), unless a scrolling table inside the card holds it;
  * - a table wider than its holder that cannot be scrolled, or whose last column cannot be brought
  *   into view by scrolling;
+ * - a row's action (a link or button in its last cell) that, with the table scrolled sideways to
+ *   either end and the row scrolled into view, does not lie wholly inside the table's visible part
+ *   and the viewport, or lies under something else;
  * - content that makes the content area itself scroll sideways;
  * - a pallet card's name that runs under its menu button, or is cut more than 4 px before it.
  */
@@ -198,6 +201,39 @@ export function measureLayout(page: Page): Promise<string[]> {
       holder.scrollLeft = before;
     }
 
+    // Every row's actions are in reach wherever the table is scrolled sideways: inside its visible
+    // part and the viewport, and not under anything, once scrolled into view.
+    const mainTop = main.scrollTop;
+    for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
+      if (!shown(holder)) continue;
+      const before = holder.scrollLeft;
+      for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
+        holder.scrollLeft = left;
+        for (const row of Array.from(holder.querySelectorAll("tbody tr"))) {
+          const controls = Array.from(row.lastElementChild?.querySelectorAll("a, button") ?? []).filter(shown);
+          for (const control of controls) {
+            // Scrolled, if need be, until the control stands in the middle of the content area.
+            const area = main.getBoundingClientRect();
+            const at = control.getBoundingClientRect();
+            if (at.top < area.top || at.bottom > area.bottom) main.scrollTop += at.top - area.top - area.height / 2;
+            const box = control.getBoundingClientRect();
+            const view = holder.getBoundingClientRect();
+            const limit = {
+              left: Math.max(view.left + holder.clientLeft, 0),
+              right: Math.min(view.left + holder.clientLeft + holder.clientWidth, window.innerWidth),
+              top: Math.max(view.top, 0),
+              bottom: Math.min(view.bottom, window.innerHeight),
+            };
+            const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+            if (outside(box, limit)) faults.push(`${name(control)} is out of view with the table scrolled to its ${end} (${show(box)} in ${show(limit)})`);
+            else if (!hit || !control.contains(hit)) faults.push(`${name(control)} lies under ${hit ? name(hit) : "nothing"} with the table scrolled to its ${end}`);
+          }
+        }
+      }
+      holder.scrollLeft = before;
+    }
+    main.scrollTop = mainTop;
+
     if (main.scrollWidth > main.clientWidth) {
       faults.push(`the content area scrolls sideways (${main.scrollWidth} px in ${main.clientWidth} px)`);
     }
@@ -255,4 +291,63 @@ export async function settleLayout(page: Page): Promise<void> {
         step();
       }),
   );
+}
+
+/**
+ * For each table that holds a long unbroken text (100 characters or more without a space), as a name,
+ * a method or a tracking number typed by a user can be, one text per fault found:
+ * - the table is wider than it is with those texts taken out;
+ * - a column's header lies outside the table's visible part while the table, without those texts,
+ *   would fit its holder;
+ * - the text reaches out of its cell.
+ */
+export function measureLongTexts(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const faults: string[] = [];
+    const slack = 0.5;
+    const px = (value: number) => Math.round(value * 10) / 10;
+    for (const holder of Array.from(document.querySelectorAll<HTMLElement>('main [data-slot="table-container"]'))) {
+      const table = holder.querySelector("table");
+      if (!table) continue;
+      const walker = document.createTreeWalker(table, NodeFilter.SHOW_TEXT);
+      const long: Text[] = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (/\S{100,}/.test(node.textContent ?? "")) long.push(node as Text);
+      }
+      if (long.length === 0) continue;
+
+      for (const text of long) {
+        const cell = text.parentElement?.closest("td");
+        if (!cell) continue;
+        const box = cell.getBoundingClientRect();
+        const range = document.createRange();
+        range.selectNodeContents(text);
+        const lines = Array.from(range.getClientRects());
+        if (lines.some((line) => line.left < box.left - slack || line.right > box.right + slack)) {
+          faults.push(`a ${text.length}-character text reaches out of its cell (${px(box.width)} px wide)`);
+        }
+      }
+
+      const width = table.getBoundingClientRect().width;
+      const owners = long.map((text) => text.parentElement!);
+      owners.forEach((owner) => (owner.style.display = "none"));
+      const without = table.getBoundingClientRect().width;
+      owners.forEach((owner) => (owner.style.display = ""));
+      if (width > without + slack) faults.push(`long texts widen a table from ${px(without)} px to ${px(width)} px`);
+
+      if (without <= holder.clientWidth + slack) {
+        const before = holder.scrollLeft;
+        holder.scrollLeft = 0;
+        const view = holder.getBoundingClientRect();
+        for (const head of Array.from(table.querySelectorAll("thead th"))) {
+          const box = head.getBoundingClientRect();
+          if (box.left < view.left - slack || box.right > view.left + holder.clientWidth + slack) {
+            faults.push(`the header "${head.textContent?.trim()}" is out of view (${px(box.left)}..${px(box.right)} in ${px(view.left)}..${px(view.left + holder.clientWidth)})`);
+          }
+        }
+        holder.scrollLeft = before;
+      }
+    }
+    return faults;
+  });
 }

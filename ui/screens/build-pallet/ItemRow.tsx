@@ -57,7 +57,7 @@ const RowCells = memo(function RowCells({ item, readOnly, onAskRemove }: RowCell
       <UnitCells unit={item} />
       <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDateTime(item.addedAt)}</TableCell>
       {!readOnly && (
-        <TableCell>
+        <TableCell pinned>
           <button
             type="button"
             aria-label={`Remove ${item.title}`}

@@ -57,7 +57,7 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
           <UnitHeads />
           <TableHead>Added</TableHead>
           {!readOnly && (
-            <TableHead>
+            <TableHead pinned>
               <span className="sr-only">Remove</span>
             </TableHead>
           )}

@@ -26,7 +26,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
           <UnitHeads />
           <TableHead>Pallet</TableHead>
           <TableHead>Status</TableHead>
-          <TableHead>
+          <TableHead pinned>
             <span className="sr-only">Open pallet</span>
           </TableHead>
         </TableRow>
@@ -43,7 +43,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
               )}
             </TableCell>
             <TableCell>{item.pallet && <StatusBadge status={item.pallet.status} />}</TableCell>
-            <TableCell>
+            <TableCell pinned>
               <ButtonLink
                 to={paths.pallet(item.palletId)}
                 variant="ghost"

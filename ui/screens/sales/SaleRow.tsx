@@ -2,11 +2,15 @@ import { m } from "motion/react";
 import type { Dispatch } from "react";
 import { Link } from "react-router";
 import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow, Tooltip } from "../../components";
-import { paths } from "../../lib";
+import { cn, paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
 
 const FadingRow = m.create(TableRow);
+
+// Names, methods and tracking numbers are typed by the user: an unbroken one breaks inside its cell,
+// 96 to 240 px wide, rather than widen the table; the lower bound keeps ordinary words whole.
+const longText = "min-w-24 max-w-60 wrap-anywhere";
 
 // A loss reads "-$150.00 profit", not "+-$150.00 profit".
 function profitText(sale: Sale): string {
@@ -19,7 +23,9 @@ function ShippingCell({ sale }: { sale: Sale }) {
     return (
       <>
         <Badge variant="success">Shipped</Badge>
-        {sale.trackingNumber && <p className="mt-1 font-mono text-xs text-text-muted">{sale.trackingNumber}</p>}
+        {sale.trackingNumber && (
+          <p className={cn("mt-1 font-mono text-xs text-text-muted", longText)}>{sale.trackingNumber}</p>
+        )}
       </>
     );
   }
@@ -69,12 +75,14 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
   return (
     <FadingRow className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }} data-id={sale.id}>
       <TableCell>
-        <Link
-          to={paths.pallet(sale.palletId)}
-          className="font-medium text-text-primary transition-colors hover:text-zv-yellow"
-        >
-          {pallet?.name}
-        </Link>
+        <div className={longText}>
+          <Link
+            to={paths.pallet(sale.palletId)}
+            className="font-medium text-text-primary transition-colors hover:text-zv-yellow"
+          >
+            {pallet?.name}
+          </Link>
+        </div>
         <PalletMeta category={pallet?.category} itemCount={pallet?.itemCount ?? 0} className="whitespace-nowrap" />
       </TableCell>
       <TableCell>
@@ -82,7 +90,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
           <span className="rounded-full bg-bg-tertiary p-2">
             <Glyph name="user" className="size-4 text-text-muted" />
           </span>
-          <div>
+          <div className={longText}>
             <p className="font-medium text-text-primary">{customer?.name}</p>
             {customer?.company && <p className="text-xs text-text-muted">{customer.company}</p>}
           </div>
@@ -94,13 +102,13 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
       </TableCell>
       <TableCell>
         <Badge variant={paymentBadgeVariant(sale.paymentStatus)}>{sale.paymentStatus}</Badge>
-        {sale.paymentMethod && <p className="mt-1 text-xs text-text-muted">{sale.paymentMethod}</p>}
+        {sale.paymentMethod && <p className={cn("mt-1 text-xs text-text-muted", longText)}>{sale.paymentMethod}</p>}
       </TableCell>
       <TableCell>
         <ShippingCell sale={sale} />
       </TableCell>
       <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDate(sale.soldAt)}</TableCell>
-      <TableCell>
+      <TableCell pinned>
         <RowActions sale={sale} dispatch={dispatch} />
       </TableCell>
     </FadingRow>

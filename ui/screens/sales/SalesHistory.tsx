@@ -43,7 +43,7 @@ export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sa
                 <TableHead>Payment</TableHead>
                 <TableHead>Shipping</TableHead>
                 <TableHead>Date</TableHead>
-                <TableHead>
+                <TableHead pinned>
                   <span className="sr-only">Actions</span>
                 </TableHead>
               </TableRow>
