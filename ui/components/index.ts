@@ -43,3 +43,4 @@ export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
 export { MotionFeatures } from "./MotionFeatures";
+export { Logo, type LogoProps } from "./Logo";
