@@ -4,6 +4,7 @@ export { markDocument, sameDocument } from "./document";
 export { focusRingCuts } from "./focusRing";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordLooks } from "./looks";
+export { perpetualAnimations, type Perpetual } from "./motion";
 export { breachPolicy, type Breaches } from "./policy";
 export { foundZvid, scanField } from "./scan";
 export { columnWidth } from "./sidebar";
