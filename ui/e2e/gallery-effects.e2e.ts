@@ -127,7 +127,7 @@ async function litPixels(page: Page, host: Locator) {
 }
 
 test.describe("BorderBeam", () => {
-  test("runs on the animation clock: one infinite circuit per duration, in 24 steps a second", async ({ page }) => {
+  test("runs on the animation clock: one infinite circuit per duration, in 20 steps a second", async ({ page }) => {
     const spot = page.getByTestId("beam-wide").locator("[data-slot='border-beam'] > *");
     const timing = await spot.evaluate((element) =>
       element.getAnimations().map((animation) => {
@@ -136,7 +136,7 @@ test.describe("BorderBeam", () => {
         return { name: (animation as CSSAnimation).animationName, duration: t.duration, iterations: t.iterations, easing, playState: animation.playState };
       }),
     );
-    expect(timing).toEqual([{ name: "border-beam", duration: 5000, iterations: Infinity, easing: "steps(120)", playState: "running" }]);
+    expect(timing).toEqual([{ name: "border-beam", duration: 5000, iterations: Infinity, easing: "steps(100)", playState: "running" }]);
   });
 
   test("draws only inside its band along the edge", async ({ page }) => {

@@ -4,7 +4,7 @@ import { SettingsPage } from "./pages/settings";
 import { perpetualAnimations } from "./probes";
 
 // Motion without end costs a frame of the engine's work for every position it draws, so the beam
-// steps 24 times a second, and all of it holds still for a person who asks the system for less motion.
+// steps 20 times a second, and all of it holds still for a person who asks the system for less motion.
 
 type RowLook = { offset: number; opacity: number };
 
@@ -39,11 +39,11 @@ async function rowLooksWhileEntering(page: Page) {
 }
 
 test.describe("with no preference for less motion", () => {
-  test("the Dashboard's beam goes round in 24 steps a second, and the status rows slide in", async ({ page }) => {
+  test("the Dashboard's beam goes round in 20 steps a second, and the status rows slide in", async ({ page }) => {
     // On their way from 20 px to the left.
     expect((await rowLooksWhileEntering(page)).some(({ offset }) => offset < -0.5 && offset > -19.5)).toBe(true);
     expect(await page.evaluate(perpetualAnimations)).toEqual([
-      { name: "border-beam", playState: "running", easing: "steps(192)", duration: 8000, slot: "border-beam" },
+      { name: "border-beam", playState: "running", easing: "steps(160)", duration: 8000, slot: "border-beam" },
     ]);
   });
 
@@ -51,7 +51,7 @@ test.describe("with no preference for less motion", () => {
     await new SettingsPage(page).open();
     const running = await page.evaluate(perpetualAnimations);
     expect(running.map(({ name, playState, easing, slot }) => [name, playState, easing, slot]).sort()).toEqual([
-      ["border-beam", "running", "steps(288)", "border-beam"],
+      ["border-beam", "running", "steps(240)", "border-beam"],
       ["pulse", "running", "cubic-bezier(0.4, 0, 0.6, 1)", "connection-dot"],
     ]);
   });

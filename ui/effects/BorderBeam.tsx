@@ -21,10 +21,10 @@ export type BorderBeamProps = {
 
 /**
  * Positions of the spot per second. Each position the engine draws costs a frame of style, paint and
- * hand-over to the window, which without a GPU is most of an idle window's CPU; at film's 24 a second
- * the streak, 4 to 6 px a step, still glides.
+ * hand-over to the window, which without a GPU is most of an idle window's CPU; at 20 a second the
+ * streak moves 4 to 6 px a step.
  */
-export const BEAM_FRAMES_PER_SECOND = 24;
+export const BEAM_FRAMES_PER_SECOND = 20;
 
 /**
  * A streak running round the edge of its host (a positioned, rounded, clipping container). The spot
