@@ -1,8 +1,11 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
+import { watchWindowActivity } from "./lib";
 import { AppRoutes } from "./shell";
 import "./theme/index.css";
+
+watchWindowActivity();
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>

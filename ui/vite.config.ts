@@ -3,6 +3,7 @@ import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { fileURLToPath } from "node:url";
 import { versionDefine } from "./version.config.ts";
+import { logoRenditions } from "./renditions.config.ts";
 import { visualizer } from "rollup-plugin-visualizer";
 
 const uiDir = fileURLToPath(new URL(".", import.meta.url));
@@ -19,6 +20,7 @@ export default defineConfig(({ mode }) => {
     plugins: [
       react(),
       tailwindcss(),
+      logoRenditions(`${assetsDir}/public/logo-z.jpg`),
       // `npm run bundle-report`: what each module adds to the minified script, as a treemap.
       report && visualizer({ filename: `${uiDir}dist-report/bundle.html`, template: "treemap", sourcemap: true }),
     ],
@@ -30,7 +32,8 @@ export default defineConfig(({ mode }) => {
         { find: /^react-router$/, replacement: `${uiDir}node_modules/react-router/dist/production/index.mjs` },
       ],
     },
-    // Only the logo is public: the entry document names it as /logo-z.jpg, unhashed.
+    // Only the logo is public: the entry document names it as /logo-z.jpg, unhashed, as the plugin
+    // above names its renditions.
     publicDir: `${assetsDir}/public`,
     build: {
       outDir: gallery ? `${uiDir}dist-gallery` : report ? `${uiDir}dist-report` : `${uiDir}dist`,

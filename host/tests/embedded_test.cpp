@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <cmath>
 #include <regex>
 
 #include "context.h"
@@ -30,9 +31,24 @@ const Document* find_one(std::string_view pattern) {
     return found;
 }
 
-TEST(EmbeddedDocuments, HoldTheFourDocumentsAsCompleteStreams) {
+// Width and height from a JPEG's start-of-frame segment; {0, 0} when there is none.
+std::pair<int, int> jpeg_size(std::string_view jpeg) {
+    std::size_t at = 2;
+    while (at + 9 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const auto byte = [&](std::size_t offset) { return static_cast<unsigned char>(jpeg[at + offset]); };
+        // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC), carry the frame's size.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            return {byte(7) << 8 | byte(8), byte(5) << 8 | byte(6)};
+        }
+        at += 2 + (byte(2) << 8 | byte(3));
+    }
+    return {0, 0};
+}
+
+TEST(EmbeddedDocuments, HoldTheDocumentsAsCompleteStreams) {
     const DocumentTable& table = embedded_documents();
-    EXPECT_EQ(table.documents.size(), 4u);
+    EXPECT_EQ(table.documents.size(), 7u);
 
     const struct {
         std::string_view pattern;
@@ -42,6 +58,9 @@ TEST(EmbeddedDocuments, HoldTheFourDocumentsAsCompleteStreams) {
         {"/assets/index-[A-Za-z0-9_-]+\\.js", "text/javascript"},
         {"/assets/index-[A-Za-z0-9_-]+\\.css", "text/css"},
         {"/logo-z\\.jpg", "image/jpeg"},
+        {"/logo-z-32\\.jpg", "image/jpeg"},
+        {"/logo-z-64\\.jpg", "image/jpeg"},
+        {"/logo-z-128\\.jpg", "image/jpeg"},
     };
     for (const auto& [pattern, media_type] : expected) {
         const Document* document = find_one(pattern);
@@ -50,6 +69,21 @@ TEST(EmbeddedDocuments, HoldTheFourDocumentsAsCompleteStreams) {
         EXPECT_TRUE(decode_brotli(document->stored, document->decoded_size).has_value()) << document->key;
     }
     EXPECT_TRUE(decoded(*find_one("/logo-z\\.jpg")).starts_with("\xFF\xD8\xFF"));
+}
+
+// The logo whole, and its renditions for the sizes the interface draws it at, in its proportions.
+TEST(EmbeddedDocuments, LogoRenditionsAreThePictureAtEachHeight) {
+    const Document* logo = find_one("/logo-z\\.jpg");
+    ASSERT_NE(logo, nullptr);
+    const auto [width, height] = jpeg_size(decoded(*logo));
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(3630, 3451));
+    for (const int side : {32, 64, 128}) {
+        const Document* rendition = find_one("/logo-z-" + std::to_string(side) + "\\.jpg");
+        ASSERT_NE(rendition, nullptr) << side;
+        const std::string bytes = decoded(*rendition);
+        EXPECT_TRUE(bytes.starts_with("\xFF\xD8\xFF")) << side;
+        EXPECT_EQ(jpeg_size(bytes), std::make_pair(static_cast<int>(std::lround(side * 3630.0 / 3451)), side)) << side;
+    }
 }
 
 // The entry document's head, in order, referring to the script and style sheet by their keys.

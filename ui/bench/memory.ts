@@ -7,7 +7,8 @@ import type { App } from "../webdriver/app";
 export type Process = { name: string; rss: number; anonymous: number; shared: number };
 export type Figure = keyof Omit<Process, "name">;
 
-function descendants(pid: number): number[] {
+/** Process `pid` and all its descendants. */
+export function descendants(pid: number): number[] {
   let children: number[] = [];
   try {
     for (const task of readdirSync(`/proc/${pid}/task`)) {

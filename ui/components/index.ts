@@ -45,3 +45,4 @@ export { SearchField, type SearchFieldProps } from "./SearchField";
 export { MotionFeatures } from "./MotionFeatures";
 export { useRowFocus } from "./rowFocus";
 export { Tooltip, TOOLTIP_DELAY_MS, type TooltipProps } from "./Tooltip";
+export { Logo, type LogoProps } from "./Logo";

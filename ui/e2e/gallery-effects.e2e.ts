@@ -127,15 +127,16 @@ async function litPixels(page: Page, host: Locator) {
 }
 
 test.describe("BorderBeam", () => {
-  test("runs on the animation clock: one infinite linear circuit per duration", async ({ page }) => {
+  test("runs on the animation clock: one infinite circuit per duration, in 20 steps a second", async ({ page }) => {
     const spot = page.getByTestId("beam-wide").locator("[data-slot='border-beam'] > *");
     const timing = await spot.evaluate((element) =>
       element.getAnimations().map((animation) => {
         const t = animation.effect!.getComputedTiming();
-        return { name: (animation as CSSAnimation).animationName, duration: t.duration, iterations: t.iterations, easing: t.easing, playState: animation.playState };
+        const easing = getComputedStyle(element).animationTimingFunction;
+        return { name: (animation as CSSAnimation).animationName, duration: t.duration, iterations: t.iterations, easing, playState: animation.playState };
       }),
     );
-    expect(timing).toEqual([{ name: "border-beam", duration: 5000, iterations: Infinity, easing: "linear", playState: "running" }]);
+    expect(timing).toEqual([{ name: "border-beam", duration: 5000, iterations: Infinity, easing: "steps(100)", playState: "running" }]);
   });
 
   test("draws only inside its band along the edge", async ({ page }) => {

@@ -53,6 +53,9 @@ test("documents other than pages come without the policy, queries ignored", asyn
     { path: `${script}?x=1`, type: "text/javascript", page: false },
     { path: `${style}#top`, type: "text/css", page: false },
     { path: "/logo-z.jpg", type: "image/jpeg", page: false },
+    { path: "/logo-z-32.jpg", type: "image/jpeg", page: false },
+    { path: "/logo-z-64.jpg?v=2", type: "image/jpeg", page: false },
+    { path: "/logo-z-128.jpg", type: "image/jpeg", page: false },
     { path: "/assets/missing.css", type: "text/html", page: true },
     { path: "/settings/", type: "text/html", page: true },
   ];

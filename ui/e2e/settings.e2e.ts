@@ -26,8 +26,11 @@ test.describe("settings", () => {
     await expect(page.locator('[data-slot="border-beam"]')).toHaveCount(1);
 
     const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
-    await expect(logo).toHaveAttribute("src", "/logo-z.jpg");
-    expect(await logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth > 0)).toBe(true);
+    await expect
+      .poll(() => logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth > 0 && new URL(image.currentSrc).pathname))
+      .toBe("/logo-z-64.jpg");
+    const box = await logo.boundingBox();
+    expect([box?.width, box?.height]).toEqual([64, 64]);
     await expect(page.getByText("Version 1.0.0")).toBeVisible();
   });
 

@@ -191,15 +191,30 @@ test.describe("desktop column", () => {
     await expect(page.getByText("T", { exact: true })).toHaveCSS("color", yellow);
   });
 
-  test("shows the logo image", async ({ page, openApp }) => {
-    await openApp("/");
-    const logo = page.getByAltText("ZelvaStack Logo");
-    await expect(logo).toHaveAttribute("src", "/logo-z.jpg");
-    await expect.poll(() => logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth)).toBeGreaterThan(0);
-    const box = await logo.boundingBox();
-    expect([box?.width, box?.height]).toEqual([32, 32]);
-  });
 });
+
+// The logo is drawn at 32 px from the rendition made for the screen's scale, never from the whole picture.
+for (const [scale, rendition] of [
+  [1, "/logo-z-32.jpg"],
+  [2, "/logo-z-64.jpg"],
+] as const) {
+  test.describe(`at device scale ${scale}`, () => {
+    test.use({ deviceScaleFactor: scale });
+
+    test(`shows the logo from ${rendition}, 32 px, cropped to its square with 6 px corners`, async ({ page, openApp }) => {
+      await openApp("/");
+      const logo = page.locator("aside").getByAltText("ZelvaStack Logo");
+      const shown = () =>
+        logo.evaluate((image: HTMLImageElement) => (image.complete && image.naturalWidth > 0 ? new URL(image.currentSrc).pathname : ""));
+      await expect.poll(shown).toBe(rendition);
+      const box = await logo.boundingBox();
+      expect([box?.width, box?.height]).toEqual([32, 32]);
+      await expect(logo).toHaveCSS("object-fit", "cover");
+      await expect(logo).toHaveCSS("border-radius", "6px");
+      await expect(logo).toHaveCSS("flex-shrink", "0");
+    });
+  });
+}
 
 test.describe("below 768 px", () => {
   test.use({ viewport: { width: 767, height: 800 } });

@@ -20,9 +20,18 @@ export type BorderBeamProps = {
 };
 
 /**
+ * Positions of the spot per second. Each position the engine draws costs a frame of style, paint and
+ * hand-over to the window, which without a GPU is most of an idle window's CPU; at 20 a second the
+ * streak moves 4 to 6 px a step.
+ */
+export const BEAM_FRAMES_PER_SECOND = 20;
+
+/**
  * A streak running round the edge of its host (a positioned, rounded, clipping container). The spot
- * follows a rounded-rectangle offset path on the theme's "border-beam" animation; a mask leaves only
- * the band inside the edge visible, so no script runs per frame.
+ * follows a rounded-rectangle offset path on the theme's "border-beam" animation, in steps of
+ * BEAM_FRAMES_PER_SECOND; a mask leaves only the band inside the edge visible, so no script runs per
+ * frame. The theme holds the beam still while the window is out of sight or focus, or when the user
+ * asks for less motion.
  */
 export function BorderBeam({
   size = 200,
@@ -46,8 +55,9 @@ export function BorderBeam({
     offsetPath: `rect(0 auto auto 0 round ${size}px)`,
     offsetAnchor: `${anchor}% 50%`,
     background: `linear-gradient(to left, ${toneColor(colorFrom)}, ${toneColor(colorTo)}, transparent)`,
-    // The theme's border-beam animation reads its circuit time from --duration.
+    // The theme's border-beam animation reads its circuit time from --duration and its steps from --frames.
     "--duration": duration,
+    "--frames": Math.max(1, Math.round(duration * BEAM_FRAMES_PER_SECOND)),
     animationDelay: `${-delay}s`,
   } as CSSProperties;
 
@@ -55,7 +65,9 @@ export function BorderBeam({
     <div
       aria-hidden="true"
       data-slot="border-beam"
-      className={cn("pointer-events-none absolute inset-0 rounded-[inherit]", className)}
+      // Contained: a step of the spot then redraws the overlay alone, without laying out or repainting
+      // anything around it, which on a busy screen costs several times the step itself.
+      className={cn("pointer-events-none absolute inset-0 rounded-[inherit] contain-strict", className)}
       style={band}
     >
       <div className="absolute aspect-square animate-border-beam" style={spot} />

@@ -1,5 +1,6 @@
 import { m } from "motion/react";
 import { Link } from "react-router";
+import { Logo } from "../components";
 import { cn } from "../lib";
 import { useLabelVisibility } from "./labelVisibility";
 import { sidebarFocusRing } from "./sidebarFocusRing";
@@ -11,7 +12,7 @@ export function SidebarLogo() {
       to="/"
       className={cn("relative z-20 flex items-center gap-2 rounded-lg py-1 text-sm font-bold text-text-primary", sidebarFocusRing)}
     >
-      <img src="/logo-z.jpg" alt="ZelvaStack Logo" decoding="async" className="size-8 shrink-0 rounded-md object-cover" />
+      <Logo side={32} className="size-8 shrink-0 rounded-md object-cover" />
       <m.span {...label} className="whitespace-pre text-text-primary">
         <span className="text-zv-yellow">Z</span>elva<span className="text-zv-yellow">S</span>tack
       </m.span>

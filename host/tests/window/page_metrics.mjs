@@ -1,5 +1,6 @@
 // Starts the test-only automation build under WebKitWebDriver on the current display and prints,
-// once the app's page has loaded, what the page measures: "devicePixelRatio innerWidth innerHeight".
+// once the app's page has loaded, what the page measures and which logo rendition the sidebar
+// shows: "devicePixelRatio innerWidth innerHeight /logo-path".
 // page_metrics.mjs AUTOMATION_APP
 import { spawn } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
@@ -64,7 +65,13 @@ try {
     if (Date.now() > deadline) throw new Error("the app's page did not load within 30 s");
     await sleep(100);
   }
-  console.log((await script("return [devicePixelRatio, innerWidth, innerHeight]")).join(" "));
+  const logo = "const logo = document.querySelector('aside img'); " +
+    "return logo && logo.complete && logo.naturalWidth > 0 ? new URL(logo.currentSrc).pathname : null";
+  while (!(await script(logo))) {
+    if (Date.now() > deadline) throw new Error("the sidebar's logo did not load within 30 s");
+    await sleep(100);
+  }
+  console.log([...(await script("return [devicePixelRatio, innerWidth, innerHeight]")), await script(logo)].join(" "));
   await call("DELETE", `/session/${sessionId}`);
 } catch (error) {
   console.error(`page_metrics: ${error.message}\n--- driver output\n${output}`);

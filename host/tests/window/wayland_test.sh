@@ -95,8 +95,9 @@ $others"
     probe_windows close >/dev/null
     wait_for_app_exit 20 || fail "still running 20 s after weston asked the window to close"
     metrics=$(NO_AT_BRIDGE=1 node "$here/page_metrics.mjs" "$automation_app") || fail "cannot read the page"
-    [ "$metrics" = "2 1280 800" ] || fail "the page measures devicePixelRatio, width and height as $metrics"
-    echo "page: devicePixelRatio, innerWidth, innerHeight = $metrics; window $dims device pixels"
+    [ "$metrics" = "2 1280 800 /logo-z-64.jpg" ] ||
+      fail "the page measures devicePixelRatio, width and height, and shows the logo, as $metrics"
+    echo "page: devicePixelRatio, innerWidth, innerHeight, logo = $metrics; window $dims device pixels"
     ;;
 
   close)

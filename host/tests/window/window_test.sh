@@ -103,8 +103,9 @@ case "$check" in
     wmctrl -i -c "$window"
     wait_for_app_exit 20 || fail "still running 20 s after the close request"
     metrics=$(GDK_SCALE=2 NO_AT_BRIDGE=1 node "$here/page_metrics.mjs" "$automation_app") || fail "cannot read the page"
-    [ "$metrics" = "2 1280 800" ] || fail "the page measures devicePixelRatio, width and height as $metrics"
-    echo "page: devicePixelRatio, innerWidth, innerHeight = $metrics; window ${w}x${h} device pixels"
+    [ "$metrics" = "2 1280 800 /logo-z-64.jpg" ] ||
+      fail "the page measures devicePixelRatio, width and height, and shows the logo, as $metrics"
+    echo "page: devicePixelRatio, innerWidth, innerHeight, logo = $metrics; window ${w}x${h} device pixels"
     ;;
 
   close)

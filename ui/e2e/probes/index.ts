@@ -5,6 +5,7 @@ export { focusRingContrast, focusRingCuts } from "./focusRing";
 export { recordedInputOrder, recordInputOrder, type InputRecord } from "./inputOrder";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordLooks } from "./looks";
+export { perpetualAnimations, type Perpetual } from "./motion";
 export { breachPolicy, type Breaches } from "./policy";
 export { foundZvid, scanField } from "./scan";
 export { columnWidth } from "./sidebar";

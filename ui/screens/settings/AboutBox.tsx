@@ -1,8 +1,10 @@
+import { Logo } from "../../components";
+
 export function AboutBox() {
   return (
     <div>
       <div className="flex items-center gap-4">
-        <img src="/logo-z.jpg" alt="ZelvaStack Logo" decoding="async" className="size-16 rounded-lg" />
+        <Logo side={64} className="size-16 rounded-lg" />
         <div>
           <p className="text-lg font-bold text-text-primary">
             <span className="text-zv-yellow">Z</span>elva<span className="text-zv-yellow">S</span>tack
