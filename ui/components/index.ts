@@ -18,7 +18,7 @@ export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";
 export { Modal, type ModalProps } from "./Modal";
 export { ModalFooter, type ModalFooterProps } from "./ModalFooter";
 export { ConfirmDialog, type ConfirmDialogProps } from "./ConfirmDialog";
-export { Field, useFieldLabelId, type FieldProps } from "./Field";
+export { Field, useFieldNames, type FieldLook, type FieldProps } from "./Field";
 export { Label, type LabelProps } from "./Label";
 export { Input, type InputProps } from "./Input";
 export { Select, type SelectProps } from "./Select";

@@ -49,36 +49,52 @@ export function SettingsPage() {
 
       <SettingsSection title="Appearance" glyph="palette" index={0}>
         <CardContent>
-          <ThemeChoice theme={settings.theme} onChoose={(value) => dispatch({ type: "settingChanged", field: "theme", value })} />
+          <Field
+            label="Theme"
+            look="secondary"
+            labelClassName="mb-3"
+            hint="Note: Light theme coming soon. Currently only dark theme is supported."
+          >
+            <ThemeChoice theme={settings.theme} onChoose={(value) => dispatch({ type: "settingChanged", field: "theme", value })} />
+          </Field>
         </CardContent>
       </SettingsSection>
 
       <SettingsSection title="Pallet Defaults" glyph="package" index={1}>
         <CardContent className="space-y-6">
-          <Select
-            label="Default Category"
-            options={categoryOptions}
-            value={settings.defaultCategory}
-            onChange={(event) => {
-              const value = event.target.value;
-              if (isCategory(value)) dispatch({ type: "settingChanged", field: "defaultCategory", value });
-            }}
-          />
-          <ThresholdSlider
-            value={settings.autoCompleteThreshold}
-            onChange={(value) => dispatch({ type: "settingChanged", field: "autoCompleteThreshold", value })}
-          />
+          <Field label="Default Category" look="secondary">
+            <Select
+              options={categoryOptions}
+              value={settings.defaultCategory}
+              onChange={(event) => {
+                const value = event.target.value;
+                if (isCategory(value)) dispatch({ type: "settingChanged", field: "defaultCategory", value });
+              }}
+            />
+          </Field>
+          <Field
+            label="Auto-Complete Threshold"
+            look="secondary"
+            hint="Suggest completing the pallet when it reaches this many items"
+          >
+            <ThresholdSlider
+              value={settings.autoCompleteThreshold}
+              onChange={(value) => dispatch({ type: "settingChanged", field: "autoCompleteThreshold", value })}
+            />
+          </Field>
         </CardContent>
       </SettingsSection>
 
       <SettingsSection title="Notifications" glyph="bell" index={2}>
         <CardContent>
-          <NotificationSwitch
-            on={settings.showNotifications}
-            onToggle={() =>
-              dispatch({ type: "settingChanged", field: "showNotifications", value: !settings.showNotifications })
-            }
-          />
+          <Field label="Enable Notifications" look="switch" hint="Receive alerts for sales, shipments, and more">
+            <NotificationSwitch
+              on={settings.showNotifications}
+              onToggle={() =>
+                dispatch({ type: "settingChanged", field: "showNotifications", value: !settings.showNotifications })
+              }
+            />
+          </Field>
         </CardContent>
       </SettingsSection>
 
