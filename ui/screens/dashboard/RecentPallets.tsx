@@ -3,6 +3,7 @@ import { Link } from "react-router";
 import { Card, CardContent, CardHeading, Glyph, PalletMeta, StatusBadge } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../model";
+import { fromBelow } from "../../theme";
 
 export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
   return (
@@ -25,8 +26,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
               data-slot="recent-pallet"
               data-id={pallet.id}
               className="flex items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors hover:bg-border/50"
-              initial={{ opacity: 0, y: 10 }}
-              animate={{ opacity: 1, y: 0 }}
+              {...fromBelow(10)}
             >
               <div className="flex items-center gap-4">
                 <div className="rounded-lg bg-zv-yellow/10 p-2">

@@ -2,6 +2,7 @@ import { m } from "motion/react";
 import { Glyph } from "../../components";
 import { SpotlightCard } from "../../effects";
 import { statusDisplay, tint, type StatusCount } from "../../model";
+import { fromLeft } from "../../theme";
 
 export function StatusOverview({ rows }: { rows: StatusCount[] }) {
   return (
@@ -19,8 +20,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
               data-slot="status-row"
               data-id={status}
               className="flex items-center justify-between"
-              initial={{ opacity: 0, x: -20 }}
-              animate={{ opacity: 1, x: 0 }}
+              {...fromLeft()}
             >
               <div className="flex items-center gap-3">
                 <div className="rounded-lg p-2" style={{ backgroundColor: tint(color) }}>
