@@ -36,6 +36,7 @@ export {
 export { AnimatedTabs, type AnimatedTabsProps } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";
+export { GlyphBox, type GlyphBoxProps } from "./GlyphBox";
 export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
 export { FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
 export { UnitCells, UnitHeads, type UnitCellsProps } from "./UnitCells";

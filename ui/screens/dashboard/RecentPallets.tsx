@@ -1,6 +1,6 @@
 import { m } from "motion/react";
 import { Link } from "react-router";
-import { Card, CardContent, CardHeading, Glyph, PalletMeta, StatusBadge } from "../../components";
+import { Card, CardContent, CardHeading, Glyph, GlyphBox, PalletMeta, StatusBadge } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../model";
 import { fromBelow } from "../../theme";
@@ -29,9 +29,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
               {...fromBelow(10)}
             >
               <div className="flex items-center gap-4">
-                <div className="rounded-lg bg-zv-yellow/10 p-2">
-                  <Glyph name="package" className="size-5 text-zv-yellow" />
-                </div>
+                <GlyphBox glyph="package" className="p-2" />
                 <div>
                   <Link
                     to={paths.pallet(pallet.id)}

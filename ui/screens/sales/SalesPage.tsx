@@ -1,5 +1,5 @@
 import { useReducer } from "react";
-import { AnimatedTabs, Button, Glyph, LoadingSpinner, PageHeader, SearchField } from "../../components";
+import { AnimatedTabs, Button, FilterBar, Glyph, LoadingSpinner, PageHeader } from "../../components";
 import { useSampleLoad } from "../../lib";
 import { AddCustomerDialog } from "./AddCustomerDialog";
 import { CustomerTiles } from "./CustomerTiles";
@@ -41,14 +41,14 @@ export function SalesPage() {
         setActiveTab={(tab) => dispatch({ type: "tabChosen", tab: tab as SalesTab })}
         containerClassName="mb-4"
       />
-      <div className="flex flex-col gap-4 md:flex-row">
-        <SearchField
-          placeholder="Search by pallet or customer..."
-          aria-label="Search by pallet or customer"
-          value={state.search}
-          onChange={(event) => dispatch({ type: "searchChanged", text: event.target.value })}
-        />
-      </div>
+      <FilterBar
+        search={{
+          label: "Search by pallet or customer",
+          placeholder: "Search by pallet or customer...",
+          value: state.search,
+          onChange: (text) => dispatch({ type: "searchChanged", text }),
+        }}
+      />
       <SalesHistory sales={visibleSales(state)} dispatch={dispatch} />
       <CustomerTiles customers={state.customers} />
       <MarkShippedDialog state={state} dispatch={dispatch} />
