@@ -88,7 +88,7 @@ if(ZELVASTACK_BUILD_TESTS)
   # Test-only: the same app, which a WebDriver session may drive when started with exactly
   # "--automation". Its shell is linked here alone, so the shipped executable carries none of it.
   # Never installed or packaged.
-  add_executable(zelvastack-automation automation/main.cpp platform/automation.cpp)
+  add_executable(zelvastack-automation automation/main.cpp automation/automation_shell.cpp)
   target_link_libraries(zelvastack-automation PRIVATE zv_startup zv_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK)
   set_target_properties(zelvastack-automation PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
