@@ -21,11 +21,9 @@ target_link_libraries(zv_startup PUBLIC zv_core Threads::Threads)
 
 add_executable(zelvastack main.cpp)
 target_link_libraries(zelvastack PRIVATE zv_startup zv_platform)
-set_target_properties(zelvastack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_target_properties(zelvastack PROPERTIES OUTPUT_NAME ${ZV_PROGRAM} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(ZELVASTACK_BUILD_TESTS)
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
   add_executable(zv_startup_tests tests/startup_test.cpp)
   target_link_libraries(zv_startup_tests PRIVATE zv_startup GTest::gtest_main)
   # One test runs the real executable without a display.
