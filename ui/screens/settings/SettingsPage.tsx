@@ -1,4 +1,4 @@
-import { useReducer } from "react";
+import { useReducer, type ChangeEvent } from "react";
 import { Button, CardContent, Field, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
 import { BorderBeam } from "../../effects";
 import { useSampleLoad, useScreenTimer } from "../../lib";
@@ -23,6 +23,14 @@ const currencyOptions: { value: AppSettings["currency"]; label: string }[] = [
 const isCategory = (value: string): value is PalletCategory => (palletCategories as readonly string[]).includes(value);
 const isCurrency = (value: string): value is AppSettings["currency"] =>
   currencyOptions.some((option) => option.value === value);
+
+/** A list box's change handler that hands on only the values `accepts` knows. */
+function onChosen<T extends string>(accepts: (value: string) => value is T, use: (value: T) => void) {
+  return (event: ChangeEvent<HTMLSelectElement>) => {
+    const { value } = event.target;
+    if (accepts(value)) use(value);
+  };
+}
 
 export function SettingsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
@@ -66,10 +74,9 @@ export function SettingsPage() {
             <Select
               options={categoryOptions}
               value={settings.defaultCategory}
-              onChange={(event) => {
-                const value = event.target.value;
-                if (isCategory(value)) dispatch({ type: "settingChanged", field: "defaultCategory", value });
-              }}
+              onChange={onChosen(isCategory, (value) =>
+                dispatch({ type: "settingChanged", field: "defaultCategory", value }),
+              )}
             />
           </Field>
           <Field
@@ -104,10 +111,9 @@ export function SettingsPage() {
             <Select
               options={currencyOptions}
               value={settings.currency}
-              onChange={(event) => {
-                const value = event.target.value;
-                if (isCurrency(value)) dispatch({ type: "settingChanged", field: "currency", value });
-              }}
+              onChange={onChosen(isCurrency, (value) =>
+                dispatch({ type: "settingChanged", field: "currency", value }),
+              )}
             />
           </Field>
         </CardContent>
