@@ -22,11 +22,9 @@ target_link_libraries(zv_startup PUBLIC zv_core Threads::Threads)
 
 add_executable(zelvastack main.cpp)
 target_link_libraries(zelvastack PRIVATE zv_startup zv_platform)
-set_target_properties(zelvastack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_target_properties(zelvastack PROPERTIES OUTPUT_NAME ${ZV_PROGRAM} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(ZELVASTACK_BUILD_TESTS)
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
   add_executable(zv_startup_tests tests/startup_test.cpp)
   target_link_libraries(zv_startup_tests PRIVATE zv_startup GTest::gtest_main)
   # One test runs the real executable without a display.
@@ -89,7 +87,7 @@ if(ZELVASTACK_BUILD_TESTS)
   # Test-only: the same app, which a WebDriver session may drive when started with exactly
   # "--automation". Its shell is linked here alone, so the shipped executable carries none of it.
   # Never installed or packaged.
-  add_executable(zelvastack-automation automation/main.cpp platform/automation.cpp)
+  add_executable(zelvastack-automation automation/main.cpp automation/automation_shell.cpp)
   target_link_libraries(zelvastack-automation PRIVATE zv_startup zv_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK)
   set_target_properties(zelvastack-automation PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()

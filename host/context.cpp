@@ -8,8 +8,8 @@ namespace zv {
 
 namespace {
 
-#if !defined(ZV_VERSION) || !defined(ZV_APP_ID)
-#error "the build defines ZV_VERSION and ZV_APP_ID"
+#if !defined(ZV_VERSION) || !defined(ZV_APP_ID) || !defined(ZV_PROGRAM)
+#error "the build defines ZV_VERSION, ZV_APP_ID and ZV_PROGRAM"
 #endif
 
 constexpr std::string_view version_text = ZV_VERSION;
@@ -92,7 +92,7 @@ Context make_context(DocumentTable documents, std::span<const std::uint8_t> wind
         .product_name = "ZelvaStack",
         .version_text = std::string(version_text),
         .version = version,
-        .program_name = "zelvastack",
+        .program_name = ZV_PROGRAM,
         .authors = "Tolvane",
         .description = "ZelvaStack - Pallet Building & Wholesale Sales",
         .identifier = ZV_APP_ID,

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "platform/automation.h"
+#include "automation/automation_shell.h"
 #include "startup.h"
 
 // The test-only executable: a WebDriver session may drive it only when the driver starts it with

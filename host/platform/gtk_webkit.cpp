@@ -27,7 +27,10 @@ struct Activation {
 void on_activate(GtkApplication* application, gpointer data) {
     auto& activation = *static_cast<Activation*>(data);
     try {
-        activation.opened(open_main_window(application, activation.web_context, activation.context, activation.options));
+        // Held here until the window takes it, so that a window that cannot open leaves no view behind.
+        WebKitWebView* floating = open_web_view(activation.web_context, activation.context, activation.options);
+        GObjectPtr<WebKitWebView> view(WEBKIT_WEB_VIEW(g_object_ref_sink(floating)));
+        activation.opened(open_main_window(application, view.get(), activation.context));
     } catch (...) {
         activation.failure = std::current_exception();
         g_application_quit(G_APPLICATION(application));

@@ -90,8 +90,7 @@ void make_transparent(GtkWindow* window) {
 
 }  // namespace
 
-MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_context, const Context& context,
-                            const WebViewOptions& options) {
+MainWindow open_main_window(GtkApplication* application, WebKitWebView* view, const Context& context) {
     const WindowConfig& config = context.window;
     check_icon(context.window_icon);
     auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -117,7 +116,6 @@ MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_c
     name_wayland_window(window, context.identity.identifier);
 
     if (config.transparent) make_transparent(window);
-    WebKitWebView* view = open_web_view(web_context, context, options);
     set_size_limits(window, view, config);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     set_window_functions(window, config);

@@ -4,7 +4,6 @@
 #include <webkit2/webkit2.h>
 
 #include "context.h"
-#include "platform/web_view.h"
 
 namespace zv {
 
@@ -13,10 +12,9 @@ struct MainWindow {
     WebKitWebView* view = nullptr;
 };
 
-// Creates the application's one window from its configuration, filled by the web view that
-// open_web_view makes with `options`; the application owns the window. Throws ShellError for an
-// invalid window icon.
-MainWindow open_main_window(GtkApplication* application, WebKitWebContext* web_context, const Context& context,
-                            const WebViewOptions& options);
+// Creates the application's one window from its configuration, filled by `view`, which the window
+// takes a reference to; the application owns the window. Throws ShellError for an invalid window icon,
+// before the window takes the view.
+MainWindow open_main_window(GtkApplication* application, WebKitWebView* view, const Context& context);
 
 }  // namespace zv

@@ -1,8 +1,9 @@
 import type { ReactNode } from "react";
-import { CardHeader, CardTitle } from "./Card";
+import { cn } from "../lib";
+import { CardHeader, CardTitle, type CardTitleProps } from "./Card";
 import { Glyph, type GlyphName } from "./glyphs";
 
-export type CardHeadingProps = {
+export type CardHeadingProps = Omit<CardTitleProps, "as" | "children"> & {
   children: ReactNode;
   /** A yellow glyph before the title. */
   glyph?: GlyphName;
@@ -12,11 +13,11 @@ export type CardHeadingProps = {
   action?: ReactNode;
 };
 
-/** A card's header with its title as a heading of the page. */
-export function CardHeading({ children, glyph, level = 2, action }: CardHeadingProps) {
+/** A card's header with its title as a heading of the page; the class name and the rest go to the heading. */
+export function CardHeading({ children, glyph, level = 2, action, className, ...props }: CardHeadingProps) {
   return (
     <CardHeader>
-      <CardTitle as={level === 2 ? "h2" : "h3"} className="flex items-center gap-2">
+      <CardTitle as={level === 2 ? "h2" : "h3"} className={cn("flex items-center gap-2", className)} {...props}>
         {glyph !== undefined && <Glyph name={glyph} className="size-5 text-zv-yellow" />}
         {children}
       </CardTitle>

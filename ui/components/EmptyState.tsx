@@ -3,7 +3,8 @@ import { cn } from "../lib";
 import { Glyph, type GlyphName } from "./glyphs";
 
 export type EmptyStateProps = Omit<ComponentProps<"div">, "title"> & {
-  glyph: GlyphName;
+  /** A large muted glyph over the text; a failure or a missing record shows none. */
+  glyph?: GlyphName;
   title: ReactNode;
   /** A smaller line 4 px under the title. */
   description?: ReactNode;
@@ -11,11 +12,11 @@ export type EmptyStateProps = Omit<ComponentProps<"div">, "title"> & {
   action?: ReactNode;
 };
 
-/** What a list shows when nothing passes: a large muted glyph over a short text. */
+/** What a view shows when it has nothing to show: a short text, centred, with an optional glyph over it. */
 export function EmptyState({ glyph, title, description, action, className, ...props }: EmptyStateProps) {
   return (
     <div data-slot="empty-state" className={cn("py-12 text-center", className)} {...props}>
-      <Glyph name={glyph} className="mx-auto mb-4 size-12 text-text-muted" />
+      {glyph !== undefined && <Glyph name={glyph} className="mx-auto mb-4 size-12 text-text-muted" />}
       <p className="text-text-secondary">{title}</p>
       {description !== undefined && <p className="mt-1 text-sm text-text-muted">{description}</p>}
       {action !== undefined && <div className="mt-4">{action}</div>}

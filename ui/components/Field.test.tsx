@@ -43,6 +43,21 @@ describe("Field", () => {
     expect(screen.getByPlaceholderText("loose").hasAttribute("aria-labelledby")).toBe(false);
   });
 
+  it.each(["form", "secondary", "switch"] as const)("%s look: the hint describes the control it names", (look) => {
+    render(
+      <>
+        <Field label="Auto-Complete Threshold" look={look} hint="Suggest completing the pallet">
+          <Input />
+        </Field>
+        <Field label="Currency" look={look}>
+          <Select options={[{ value: "USD", label: "USD ($)" }]} />
+        </Field>
+      </>,
+    );
+    screen.getByRole("textbox", { name: "Auto-Complete Threshold", description: "Suggest completing the pallet" });
+    expect(screen.getByRole("combobox", { name: "Currency" }).hasAttribute("aria-describedby")).toBe(false);
+  });
+
   it("focuses nothing when its label is clicked", async () => {
     render(
       <Field label="Pallet Name">

@@ -1,6 +1,7 @@
 import type { ComponentProps, ReactNode } from "react";
 import { BorderBeam, SpotlightCard } from "../effects";
 import { cn, type Tone } from "../lib";
+import { GlyphBox } from "./GlyphBox";
 import { Glyph, type GlyphName } from "./glyphs";
 
 export type FigureCardProps = Omit<ComponentProps<"div">, "children"> & {
@@ -31,14 +32,6 @@ const valueTones: Record<Tone, string> = {
   orange: "text-accent-orange",
 };
 
-const boxTones: Record<Tone, string> = {
-  yellow: "bg-zv-yellow/10 text-zv-yellow",
-  green: "bg-accent-green/10 text-accent-green",
-  blue: "bg-accent-blue/10 text-accent-blue",
-  purple: "bg-accent-purple/10 text-accent-purple",
-  orange: "bg-accent-orange/10 text-accent-orange",
-};
-
 const looks = {
   summary: { label: "text-text-secondary", value: "text-2xl text-text-primary", subline: "text-text-muted", box: "rounded-lg", beam: 100 },
   headline: { label: "text-zinc-400", value: "text-3xl text-white", subline: "text-zinc-500", box: "rounded-xl", beam: 120 },
@@ -67,11 +60,7 @@ export function FigureCard({
           <p className={cn("mt-1 font-bold", look.value, tone && valueTones[tone])}>{value}</p>
           {subline !== undefined && <p className={cn("mt-2 text-xs", look.subline)}>{subline}</p>}
         </div>
-        {glyph !== undefined && (
-          <div className={cn("p-3", look.box, boxTones[glyphTone])}>
-            <Glyph name={glyph} className="size-5" />
-          </div>
-        )}
+        {glyph !== undefined && <GlyphBox glyph={glyph} tone={glyphTone} className={look.box} />}
       </div>
       {trend !== undefined && (
         <p className="mt-2 flex items-center text-xs text-accent-green">

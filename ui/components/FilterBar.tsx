@@ -15,11 +15,12 @@ export type FilterChoice = {
 
 export type FilterBarProps = {
   search: { label: string; placeholder: string; value: string; onChange: (text: string) => void };
-  choices: FilterChoice[];
+  /** The list boxes after the field; a screen that filters by text alone has none. */
+  choices?: FilterChoice[];
 };
 
 /** A list screen's filter row: the search field taking the free width, then the list boxes. */
-export function FilterBar({ search, choices }: FilterBarProps) {
+export function FilterBar({ search, choices = [] }: FilterBarProps) {
   return (
     <div data-slot="filter-bar" className="flex flex-col gap-4 md:flex-row">
       <SearchField
@@ -28,18 +29,20 @@ export function FilterBar({ search, choices }: FilterBarProps) {
         value={search.value}
         onChange={(event) => search.onChange(event.target.value)}
       />
-      <div className="flex gap-4">
-        {choices.map((choice) => (
-          <div key={choice.label} className={cn("w-40", choice.className)}>
-            <Select
-              aria-label={choice.label}
-              options={choice.options}
-              value={choice.value}
-              onChange={(event) => choice.onChange(event.target.value)}
-            />
-          </div>
-        ))}
-      </div>
+      {choices.length > 0 && (
+        <div className="flex gap-4">
+          {choices.map((choice) => (
+            <div key={choice.label} className={cn("w-40", choice.className)}>
+              <Select
+                aria-label={choice.label}
+                options={choice.options}
+                value={choice.value}
+                onChange={(event) => choice.onChange(event.target.value)}
+              />
+            </div>
+          ))}
+        </div>
+      )}
     </div>
   );
 }

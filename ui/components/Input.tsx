@@ -1,7 +1,7 @@
 import { m, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
 import { cn } from "../lib";
-import { useFieldLabelId } from "./Field";
+import { useFieldNames } from "./Field";
 
 export type InputProps = ComponentProps<"input">;
 
@@ -13,7 +13,7 @@ const GLOW_RADIUS = 100;
  * values, so pointer moves never re-render the field.
  */
 export function Input({ type = "text", className, ...props }: InputProps) {
-  const labelledBy = useFieldLabelId();
+  const names = useFieldNames();
   const x = useMotionValue(0);
   const y = useMotionValue(0);
   const radius = useMotionValue(0);
@@ -36,7 +36,7 @@ export function Input({ type = "text", className, ...props }: InputProps) {
     >
       <input
         type={type}
-        aria-labelledby={labelledBy}
+        {...names}
         className={cn(
           // The dark scheme draws what the platform adds to a field (the stepper of a number) dark too.
           "flex h-10 w-full rounded-md border-none bg-dark-primary px-3 py-2 text-sm text-white shadow-input scheme-dark",

@@ -2,7 +2,7 @@ import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/r
 import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "../lib";
-import { panelSpring } from "../theme";
+import { fadeIn, panelSpring } from "../theme";
 import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
 
@@ -56,9 +56,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
     <m.div
       data-slot="modal-backdrop"
       className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
-      initial={{ opacity: 0 }}
-      animate={{ opacity: 1 }}
-      exit={{ opacity: 0 }}
+      {...fadeIn}
       onMouseDown={onBackdropMouseDown}
       onClick={onBackdropClick}
     >

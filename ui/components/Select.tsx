@@ -1,31 +1,19 @@
-import { useId, type ComponentProps } from "react";
+import type { ComponentProps } from "react";
 import { cn } from "../lib";
 import type { SelectOption } from "../model";
-import { useFieldLabelId } from "./Field";
-import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
+import { useFieldNames } from "./Field";
+import { fieldBoxClasses } from "./fieldBox";
 
 export type SelectProps = Omit<ComponentProps<"select">, "children"> & {
   options: SelectOption[];
-  label?: string;
 };
 
-export function Select({ options, label, className, id, ...props }: SelectProps) {
-  const fallbackId = useId();
-  const labelledBy = useFieldLabelId();
-  const selectId = id ?? fallbackId;
+/** A list box; a Field around it gives its label. */
+export function Select({ options, className, ...props }: SelectProps) {
+  const names = useFieldNames();
   return (
     <div className="w-full">
-      {label !== undefined && (
-        <label htmlFor={selectId} className={fieldLabelClasses}>
-          {label}
-        </label>
-      )}
-      <select
-        id={selectId}
-        aria-labelledby={label === undefined ? labelledBy : undefined}
-        className={cn(fieldBoxClasses, "cursor-pointer appearance-none", className)}
-        {...props}
-      >
+      <select {...names} className={cn(fieldBoxClasses, "cursor-pointer appearance-none", className)} {...props}>
         {options.map((option) => (
           <option key={option.value} value={option.value}>
             {option.label}

@@ -1,24 +1,17 @@
-import { useId, type ComponentProps } from "react";
+import type { ComponentProps } from "react";
 import { cn } from "../lib";
-import { useFieldLabelId } from "./Field";
-import { fieldBoxClasses, fieldLabelClasses } from "./fieldBox";
+import { useFieldNames } from "./Field";
+import { fieldBoxClasses } from "./fieldBox";
 
-export type TextareaProps = ComponentProps<"textarea"> & { label?: string };
+export type TextareaProps = ComponentProps<"textarea">;
 
-export function Textarea({ label, className, id, ...props }: TextareaProps) {
-  const fallbackId = useId();
-  const labelledBy = useFieldLabelId();
-  const textareaId = id ?? fallbackId;
+/** A multi-line field; a Field around it gives its label. */
+export function Textarea({ className, ...props }: TextareaProps) {
+  const names = useFieldNames();
   return (
     <div className="w-full">
-      {label !== undefined && (
-        <label htmlFor={textareaId} className={fieldLabelClasses}>
-          {label}
-        </label>
-      )}
       <textarea
-        id={textareaId}
-        aria-labelledby={label === undefined ? labelledBy : undefined}
+        {...names}
         className={cn(fieldBoxClasses, "cursor-text resize-none placeholder:text-text-muted", className)}
         {...props}
       />

@@ -3,6 +3,3 @@ export const fieldBoxClasses =
   "w-full rounded-lg border border-border bg-bg-tertiary px-4 py-2.5 text-text-primary transition-colors duration-200 " +
   "focus:border-zv-yellow focus:ring-1 focus:ring-zv-yellow focus:outline-none " +
   "disabled:cursor-not-allowed disabled:opacity-50";
-
-/** The label standing 6 px above a Select or Textarea box. */
-export const fieldLabelClasses = "mb-1.5 block text-sm font-medium text-text-secondary";

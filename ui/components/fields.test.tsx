@@ -2,6 +2,7 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
+import { Field } from "./Field";
 import { Input } from "./Input";
 import { SearchField } from "./SearchField";
 import { Select } from "./Select";
@@ -27,18 +28,19 @@ describe("form fields hand their attributes to the field", () => {
     expect(field.disabled).toBe(true);
   });
 
-  it("Select: options in list order with their values, label above the box", async () => {
+  it("Select: options in list order with their values, named by its Field", async () => {
     const onChange = vi.fn();
     render(
-      <Select
-        label="Category"
-        options={[
-          { value: "MIXED", label: "Mixed" },
-          { value: "PHONES", label: "Phones" },
-        ]}
-        defaultValue="MIXED"
-        onChange={onChange}
-      />,
+      <Field label="Category">
+        <Select
+          options={[
+            { value: "MIXED", label: "Mixed" },
+            { value: "PHONES", label: "Phones" },
+          ]}
+          defaultValue="MIXED"
+          onChange={onChange}
+        />
+      </Field>,
     );
     const box = screen.getByLabelText("Category") as HTMLSelectElement;
     expect(Array.from(box.options).map((option) => [option.value, option.text])).toEqual([
@@ -51,7 +53,11 @@ describe("form fields hand their attributes to the field", () => {
   });
 
   it("Textarea: rows and placeholder reach the field", () => {
-    render(<Textarea label="Notes" rows={3} placeholder="Optional notes..." />);
+    render(
+      <Field label="Notes">
+        <Textarea rows={3} placeholder="Optional notes..." />
+      </Field>,
+    );
     const field = screen.getByLabelText("Notes") as HTMLTextAreaElement;
     expect(field.rows).toBe(3);
     expect(field.placeholder).toBe("Optional notes...");

@@ -18,7 +18,7 @@ export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";
 export { Modal, type ModalProps } from "./Modal";
 export { ModalFooter, type ModalFooterProps } from "./ModalFooter";
 export { ConfirmDialog, type ConfirmDialogProps } from "./ConfirmDialog";
-export { Field, useFieldLabelId, type FieldProps } from "./Field";
+export { Field, useFieldNames, type FieldLook, type FieldProps } from "./Field";
 export { Label, type LabelProps } from "./Label";
 export { Input, type InputProps } from "./Input";
 export { Select, type SelectProps } from "./Select";
@@ -36,6 +36,7 @@ export {
 export { AnimatedTabs, type AnimatedTabsProps } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";
+export { GlyphBox, type GlyphBoxProps } from "./GlyphBox";
 export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
 export { FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
 export { UnitCells, UnitHeads, type UnitCellsProps } from "./UnitCells";

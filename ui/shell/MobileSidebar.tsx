@@ -2,7 +2,7 @@ import { AnimatePresence, m } from "motion/react";
 import type { ReactNode } from "react";
 import { Glyph } from "../components";
 import { cn } from "../lib";
-import { slide } from "../theme";
+import { fromLeft, slide } from "../theme";
 import { useSidebar } from "./SidebarContext";
 
 /** Below 768 px: a 40 px bar whose "menu" glyph opens a full-viewport panel; only "x" closes it. */
@@ -23,9 +23,7 @@ export function MobileSidebar({ className, children }: { className?: string; chi
       <AnimatePresence>
         {open && (
           <m.div
-            initial={{ x: "-100%", opacity: 0 }}
-            animate={{ x: 0, opacity: 1 }}
-            exit={{ x: "-100%", opacity: 0 }}
+            {...fromLeft("100%")}
             transition={slide}
             className={cn("fixed inset-0 z-100 flex h-full w-full flex-col bg-bg-secondary p-10", className)}
           >

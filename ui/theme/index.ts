@@ -10,4 +10,8 @@ export {
   rowFade,
   STAGGER_S,
   stagger,
+  fromLeft,
+  fromBelow,
+  fadeIn,
+  type Entrance,
 } from "./motion";

@@ -1,4 +1,4 @@
-import type { Transition } from "motion/react";
+import type { TargetAndTransition, Transition } from "motion/react";
 
 /** Widths, opacity and colours: 0.3 s on the default curve. */
 export const fade: Transition = { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] };
@@ -31,3 +31,23 @@ export const STAGGER_S = 0.1;
 export function stagger(index: number, after = 0): Transition {
   return { delay: STAGGER_S * index + after };
 }
+
+/** How an element enters and, under AnimatePresence, leaves: spread onto a motion element. */
+export type Entrance = { initial: TargetAndTransition; animate: TargetAndTransition; exit: TargetAndTransition };
+
+function entrance(hidden: TargetAndTransition, shown: TargetAndTransition): Entrance {
+  return { initial: hidden, animate: shown, exit: hidden };
+}
+
+/** Fading in from `offset` to the left of its place: pixels, or a share of its width such as "100%". */
+export function fromLeft(offset: number | `${number}%` = 20): Entrance {
+  return entrance({ opacity: 0, x: typeof offset === "number" ? -offset : `-${offset}` }, { opacity: 1, x: 0 });
+}
+
+/** Fading in from `offset` pixels below its place. */
+export function fromBelow(offset = 20): Entrance {
+  return entrance({ opacity: 0, y: offset }, { opacity: 1, y: 0 });
+}
+
+/** Fading in where it stands. */
+export const fadeIn: Entrance = entrance({ opacity: 0 }, { opacity: 1 });

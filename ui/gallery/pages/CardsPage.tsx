@@ -9,10 +9,12 @@ import {
   CardTitle,
   CategoryBadge,
   FigureCard,
+  GlyphBox,
   StatusBadge,
   type BadgeVariant,
 } from "../../components";
-import { palletCategories, palletStatuses } from "../../model";
+import { SpotlightCard } from "../../effects";
+import { palletCategories, palletStatuses, statusDisplay } from "../../model";
 import { GallerySection } from "../GallerySection";
 
 const badgeVariants: BadgeVariant[] = ["default", "success", "warning", "error", "info", "purple"];
@@ -50,6 +52,32 @@ export function CardsPage() {
             </CardHeading>
             <CardDescription>A level-3 heading with an action at the right end.</CardDescription>
           </Card>
+          <SpotlightCard className="p-6" data-id="card-heading-white">
+            <CardHeading glyph="scan" className="text-white">
+              Add Items by ZVID
+            </CardHeading>
+            <CardDescription>A panel's heading in white: the class name goes to the heading.</CardDescription>
+          </SpotlightCard>
+        </div>
+      </GallerySection>
+      <GallerySection id="glyph-box" title="GlyphBox">
+        <div className="flex flex-wrap items-center gap-4">
+          <GlyphBox glyph="package" size="lg" />
+          <GlyphBox glyph="package" className="p-2" />
+          <GlyphBox glyph="user" className="rounded-full" />
+          <GlyphBox glyph="dollar-sign" tone="green" />
+          <GlyphBox glyph="trending-up" tone="blue" className="rounded-xl" />
+          <GlyphBox glyph="chart-pie" tone="purple" />
+          <GlyphBox glyph="box" tone="orange" />
+          {palletStatuses.map((status) => (
+            <GlyphBox
+              key={status}
+              glyph={statusDisplay[status].glyph}
+              color={statusDisplay[status].color}
+              size="sm"
+              className="p-2"
+            />
+          ))}
         </div>
       </GallerySection>
       <GallerySection id="figure-cards" title="FigureCard">

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Input, Label, Select, Textarea } from "../../components";
+import { Button, Field, Input, Label, Select, Textarea } from "../../components";
 import { categoryOptions } from "../../model";
 import { GallerySection } from "../GallerySection";
 
@@ -29,22 +29,30 @@ export function FormsPage() {
         </div>
       </GallerySection>
       <GallerySection id="select" title="Select">
-        <Select
-          label="Category"
-          options={categoryOptions}
-          value={category}
-          onChange={(event) => setCategory(event.target.value)}
-        />
-        <Select label="Disabled" options={categoryOptions} disabled />
+        <Field label="Category">
+          <Select options={categoryOptions} value={category} onChange={(event) => setCategory(event.target.value)} />
+        </Field>
+        <Field label="Disabled">
+          <Select options={categoryOptions} disabled />
+        </Field>
       </GallerySection>
       <GallerySection id="textarea" title="Textarea">
-        <Textarea
-          label="Notes"
-          rows={3}
-          placeholder="Optional notes..."
-          value={notes}
-          onChange={(event) => setNotes(event.target.value)}
-        />
+        <Field label="Notes">
+          <Textarea rows={3} placeholder="Optional notes..." value={notes} onChange={(event) => setNotes(event.target.value)} />
+        </Field>
+      </GallerySection>
+      <GallerySection id="field" title="Field">
+        <Field label="Pallet Name">
+          <Input placeholder="The form look: a white label 8 px above" />
+        </Field>
+        <Field label="Default Category" look="secondary" hint="The secondary look, with a hint under the control">
+          <Select options={categoryOptions} />
+        </Field>
+        <Field label="Enable Notifications" look="switch" hint="The switch look: label and hint at the left">
+          <Button variant="secondary" size="sm">
+            Control
+          </Button>
+        </Field>
       </GallerySection>
     </div>
   );

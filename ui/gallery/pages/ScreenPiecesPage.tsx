@@ -8,6 +8,7 @@ import {
   PageHeader,
   PalletMeta,
   SearchField,
+  StatusBadge,
   Table,
   TableBody,
   TableHeader,
@@ -27,6 +28,15 @@ const palletChoices = [
   { value: "ALL", label: "All Pallets" },
   { value: "1", label: "Mixed Electronics #042" },
 ];
+
+function SearchOnlyDemo() {
+  const [search, setSearch] = useState("");
+  return (
+    <FilterBar
+      search={{ label: "Search sales", placeholder: "Search by pallet or customer...", value: search, onChange: setSearch }}
+    />
+  );
+}
 
 function FilterBarDemo() {
   const [search, setSearch] = useState("");
@@ -58,6 +68,14 @@ export function ScreenPiecesPage() {
             </Button>
           }
         />
+        <PageHeader
+          data-id="page-header-back"
+          back="/screen-pieces"
+          title="Mixed Electronics #042"
+          badge={<StatusBadge status="BUILDING" />}
+          description={<PalletMeta category="MIXED" itemCount={3} large />}
+          actions={<Button>Mark Complete</Button>}
+        />
       </GallerySection>
       <GallerySection id="search-field" title="SearchField">
         <div className="flex gap-4">
@@ -68,6 +86,7 @@ export function ScreenPiecesPage() {
       </GallerySection>
       <GallerySection id="filter-bar" title="FilterBar">
         <FilterBarDemo />
+        <SearchOnlyDemo />
       </GallerySection>
       <GallerySection id="pallet-meta" title="PalletMeta">
         <PalletMeta category="PHONES" itemCount={24} />
@@ -104,6 +123,7 @@ export function ScreenPiecesPage() {
             title="No sales recorded yet"
             action={<Button variant="outline">Record your first sale</Button>}
           />
+          <EmptyState title="Pallet not found" action={<Button variant="outline">Back to Pallets</Button>} />
         </div>
       </GallerySection>
       <GallerySection id="modal-footer" title="ModalFooter">

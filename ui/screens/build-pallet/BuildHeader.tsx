@@ -1,5 +1,5 @@
 import { memo } from "react";
-import { Button, ButtonLink, Glyph, PalletMeta, StatusBadge } from "../../components";
+import { Button, Glyph, PageHeader, PalletMeta, StatusBadge } from "../../components";
 import { paths } from "../../lib";
 import type { Pallet } from "../../model";
 
@@ -11,28 +11,19 @@ type BuildHeaderProps = {
 
 export const BuildHeader = memo(function BuildHeader({ pallet, canComplete, onMarkComplete }: BuildHeaderProps) {
   return (
-    <div className="flex flex-col gap-4 md:flex-row md:flex-wrap md:items-center md:justify-between">
-      <div className="flex items-center gap-4">
-        <ButtonLink to={paths.pallets} variant="ghost" size="sm">
-          <Glyph name="arrow-left" className="mr-2 size-4" />
-          Back
-        </ButtonLink>
-        <div>
-          <div className="flex items-center gap-3">
-            <h1 className="text-2xl font-bold text-text-primary">{pallet.name}</h1>
-            <StatusBadge status={pallet.status} />
-          </div>
-          <PalletMeta category={pallet.category} itemCount={pallet.itemCount} large />
-        </div>
-      </div>
-      {canComplete && (
-        <div className="flex items-center gap-2">
+    <PageHeader
+      back={paths.pallets}
+      title={pallet.name}
+      badge={<StatusBadge status={pallet.status} />}
+      description={<PalletMeta category={pallet.category} itemCount={pallet.itemCount} large />}
+      actions={
+        canComplete ? (
           <Button onClick={onMarkComplete}>
             <Glyph name="circle-check-big" className="mr-2 size-4" />
             Mark Complete
           </Button>
-        </div>
-      )}
-    </div>
+        ) : undefined
+      }
+    />
   );
 });

@@ -1,5 +1,6 @@
 import { ConfirmDialog, Glyph } from "../../components";
-import { formatCurrency, type Pallet } from "../../model";
+import type { Pallet } from "../../model";
+import { PalletFigures } from "./PalletFigures";
 
 type CompleteDialogProps = {
   isOpen: boolean;
@@ -9,11 +10,6 @@ type CompleteDialogProps = {
 };
 
 export function CompleteDialog({ isOpen, pallet, onClose, onComplete }: CompleteDialogProps) {
-  const lines = [
-    { label: "Items:", value: String(pallet.itemCount), className: "text-text-primary" },
-    { label: "Total Cost:", value: formatCurrency(pallet.totalCost), className: "text-text-primary" },
-    { label: "Est. Value:", value: formatCurrency(pallet.estimatedValue), className: "text-accent-green" },
-  ];
   return (
     <ConfirmDialog
       isOpen={isOpen}
@@ -33,14 +29,7 @@ export function CompleteDialog({ isOpen, pallet, onClose, onComplete }: Complete
       onConfirm={onComplete}
       onClose={onClose}
     >
-      <dl className="mt-4 space-y-2 rounded-lg bg-bg-tertiary p-4">
-        {lines.map((line) => (
-          <div key={line.label} className="flex justify-between">
-            <dt className="text-text-secondary">{line.label}</dt>
-            <dd className={line.className}>{line.value}</dd>
-          </div>
-        ))}
-      </dl>
+      <PalletFigures pallet={pallet} brief className="mt-4 rounded-lg bg-bg-tertiary p-4" />
     </ConfirmDialog>
   );
 }

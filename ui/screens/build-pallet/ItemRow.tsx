@@ -2,14 +2,7 @@ import { m } from "motion/react";
 import { memo, useState } from "react";
 import { Glyph, TableCell, UnitCells } from "../../components";
 import { formatDateTime, type PalletItem } from "../../model";
-import { rowFade } from "../../theme";
-
-const rowMotion = {
-  initial: { opacity: 0 },
-  animate: { opacity: 1 },
-  leave: { opacity: 0 },
-  transition: rowFade,
-} as const;
+import { fadeIn, rowFade } from "../../theme";
 
 type ItemRowProps = {
   item: PalletItem;
@@ -36,9 +29,9 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
       data-index={index}
       aria-rowindex={index + 2}
       className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
-      initial={entering ? rowMotion.initial : false}
-      animate={leaving ? rowMotion.leave : rowMotion.animate}
-      transition={rowMotion.transition}
+      initial={entering ? fadeIn.initial : false}
+      animate={leaving ? fadeIn.exit : fadeIn.animate}
+      transition={rowFade}
       onAnimationComplete={leaving ? () => onLeft(item) : undefined}
       // A leaving row can no longer be reached or read.
       inert={leaving}

@@ -1,13 +1,15 @@
-import { ButtonLink } from "../../components";
+import { ButtonLink, EmptyState } from "../../components";
 import { paths } from "../../lib";
 
 export function PalletNotFound() {
   return (
-    <div className="py-12 text-center">
-      <p className="text-text-secondary">Pallet not found</p>
-      <ButtonLink to={paths.pallets} variant="outline" className="mt-4">
-        Back to Pallets
-      </ButtonLink>
-    </div>
+    <EmptyState
+      title="Pallet not found"
+      action={
+        <ButtonLink to={paths.pallets} variant="outline">
+          Back to Pallets
+        </ButtonLink>
+      }
+    />
   );
 }

@@ -1,6 +1,6 @@
 import { AnimatePresence, m } from "motion/react";
 import { useEffect, useId, type KeyboardEvent, type RefObject } from "react";
-import { Button, Glyph, SearchField } from "../../components";
+import { Button, CardHeading, Glyph, SearchField } from "../../components";
 import { cn } from "../../lib";
 import { SpotlightCard } from "../../effects";
 import type { InventoryItem } from "../../model";
@@ -28,12 +28,9 @@ export function ScanPanel({ readOnly, className, ...scan }: ScanPanelProps) {
   const headingId = useId();
   return (
     <SpotlightCard className={cn("p-6", className)} role="region" aria-labelledby={headingId}>
-      <div className="mb-4 flex items-center gap-2">
-        <Glyph name="scan" className="size-5 text-zv-yellow" />
-        <h2 id={headingId} className="text-lg font-semibold text-white">
-          Add Items by ZVID
-        </h2>
-      </div>
+      <CardHeading glyph="scan" id={headingId} className="text-white">
+        Add Items by ZVID
+      </CardHeading>
       {readOnly ? (
         <p className="text-text-secondary">This pallet is no longer in building status and cannot accept new items.</p>
       ) : (

@@ -1,5 +1,5 @@
 import { useReducer } from "react";
-import { ButtonLink, FigureCard, Glyph, LoadingSpinner, PageHeader } from "../../components";
+import { ButtonLink, EmptyState, FigureCard, Glyph, LoadingSpinner, PageHeader } from "../../components";
 import { paths, useSampleLoad } from "../../lib";
 import { CategoryTiles } from "./CategoryTiles";
 import { RecentPallets } from "./RecentPallets";
@@ -12,7 +12,7 @@ export function DashboardPage() {
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch(obtainFigures(take)));
 
   if (loading) return <LoadingSpinner />;
-  if (figures === null) return <p className="py-12 text-center text-text-secondary">Failed to load dashboard data</p>;
+  if (figures === null) return <EmptyState title="Failed to load dashboard data" />;
 
   return (
     <div className="space-y-8">

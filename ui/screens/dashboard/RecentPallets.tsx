@@ -1,8 +1,9 @@
 import { m } from "motion/react";
 import { Link } from "react-router";
-import { Card, CardContent, CardHeading, Glyph, PalletMeta, StatusBadge } from "../../components";
+import { Card, CardContent, CardHeading, Glyph, GlyphBox, PalletMeta, StatusBadge } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../model";
+import { fromBelow } from "../../theme";
 
 export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
   return (
@@ -25,13 +26,10 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
               data-slot="recent-pallet"
               data-id={pallet.id}
               className="flex items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors hover:bg-border/50"
-              initial={{ opacity: 0, y: 10 }}
-              animate={{ opacity: 1, y: 0 }}
+              {...fromBelow(10)}
             >
               <div className="flex items-center gap-4">
-                <div className="rounded-lg bg-zv-yellow/10 p-2">
-                  <Glyph name="package" className="size-5 text-zv-yellow" />
-                </div>
+                <GlyphBox glyph="package" className="p-2" />
                 <div>
                   <Link
                     to={paths.pallet(pallet.id)}

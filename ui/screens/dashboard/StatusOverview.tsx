@@ -1,15 +1,15 @@
 import { m } from "motion/react";
-import { Glyph } from "../../components";
+import { CardHeading, GlyphBox } from "../../components";
 import { SpotlightCard } from "../../effects";
-import { statusDisplay, tint, type StatusCount } from "../../model";
+import { statusDisplay, type StatusCount } from "../../model";
+import { fromLeft } from "../../theme";
 
 export function StatusOverview({ rows }: { rows: StatusCount[] }) {
   return (
     <SpotlightCard className="p-6">
-      <div className="mb-4 flex items-center gap-2">
-        <Glyph name="layers" className="size-5 text-zv-yellow" />
-        <h2 className="text-lg font-semibold text-white">Status Overview</h2>
-      </div>
+      <CardHeading glyph="layers" className="text-white">
+        Status Overview
+      </CardHeading>
       <ul className="space-y-3">
         {rows.map(({ status, count }) => {
           const { glyph, color, label } = statusDisplay[status];
@@ -19,13 +19,10 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
               data-slot="status-row"
               data-id={status}
               className="flex items-center justify-between"
-              initial={{ opacity: 0, x: -20 }}
-              animate={{ opacity: 1, x: 0 }}
+              {...fromLeft()}
             >
               <div className="flex items-center gap-3">
-                <div className="rounded-lg p-2" style={{ backgroundColor: tint(color) }}>
-                  <Glyph name={glyph} className="size-4" style={{ color }} />
-                </div>
+                <GlyphBox glyph={glyph} color={color} size="sm" className="p-2" />
                 <span className="text-text-primary">{label}</span>
               </div>
               <span className="font-medium text-text-primary">{count}</span>

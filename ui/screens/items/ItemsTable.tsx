@@ -15,6 +15,7 @@ import {
 } from "../../components";
 import { paths } from "../../lib";
 import type { PalletItem } from "../../model";
+import { fadeIn } from "../../theme";
 
 const FadingRow = m.create(TableRow);
 
@@ -33,7 +34,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
       </TableHeader>
       <TableBody>
         {items.map((item) => (
-          <FadingRow key={item.id} className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }}>
+          <FadingRow key={item.id} className="hover:bg-transparent" {...fadeIn}>
             <UnitCells unit={item} truncateTitle />
             <TableCell>
               {item.pallet && (

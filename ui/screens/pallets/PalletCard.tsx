@@ -1,6 +1,6 @@
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Button, ButtonLink, Glyph, PalletMeta, StatusBadge } from "../../components";
+import { Button, ButtonLink, Glyph, GlyphBox, PalletMeta, StatusBadge } from "../../components";
 import { TiltCard, TiltCardBody, TiltCardLayer } from "../../effects";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../model";
@@ -33,9 +33,7 @@ export function PalletCard({
         <PalletCardMenu pallet={pallet} open={menuOpen} dispatch={dispatch} />
         <Link to={paths.pallet(pallet.id)} className="block w-full">
           <TiltCardLayer translateZ={20} className="mb-4 flex w-full items-center gap-3">
-            <div className="rounded-lg bg-zv-yellow/10 p-3">
-              <Glyph name="package" className="size-6 text-zv-yellow" />
-            </div>
+            <GlyphBox glyph="package" size="lg" />
             <div className="min-w-0 flex-1">
               {/* The menu button reaches 24 px into the card's content, beside the name only. */}
               <h2 className="truncate pr-6 font-semibold text-text-primary">{pallet.name}</h2>

@@ -1,7 +1,7 @@
 import { m } from "motion/react";
 import { Card, CardContent, CardHeading } from "../../components";
 import { categoryColor, type CategoryShare } from "../../model";
-import { stagger } from "../../theme";
+import { fromLeft, stagger } from "../../theme";
 
 export function CategoryShares({ shares }: { shares: readonly CategoryShare[] }) {
   return (
@@ -14,8 +14,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
               key={category}
               data-slot="category-share"
               data-id={category}
-              initial={{ opacity: 0, x: -20 }}
-              animate={{ opacity: 1, x: 0 }}
+              {...fromLeft()}
               transition={stagger(i)}
             >
               <div className="mb-1 flex items-center justify-between text-sm">

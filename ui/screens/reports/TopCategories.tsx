@@ -1,7 +1,7 @@
 import { m } from "motion/react";
 import { Card, CardContent, CardHeading } from "../../components";
 import { categoryColor, formatCurrency, tint, type CategorySales } from "../../model";
-import { stagger } from "../../theme";
+import { fromBelow, stagger } from "../../theme";
 
 export function TopCategories({ rows }: { rows: CategorySales[] }) {
   return (
@@ -16,8 +16,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
               data-slot="top-category"
               data-id={category}
               className="rounded-lg border border-border bg-bg-tertiary p-4"
-              initial={{ opacity: 0, y: 20 }}
-              animate={{ opacity: 1, y: 0 }}
+              {...fromBelow()}
               transition={stagger(i)}
             >
               <div className="mb-3 flex items-center gap-3">

@@ -1,14 +1,12 @@
 import { memo } from "react";
-import { Card, CardContent, CardHeading, Glyph } from "../../components";
+import { Card, CardContent, CardHeading, GlyphBox } from "../../components";
 import { formatCurrency, type Customer } from "../../model";
 
 function CustomerTile({ customer }: { customer: Customer }) {
   return (
     <li className="rounded-lg border border-border bg-bg-tertiary p-4" data-slot="customer-tile" data-id={customer.id}>
       <div className="flex items-center gap-3">
-        <span className="rounded-full bg-zv-yellow/10 p-3">
-          <Glyph name="user" className="size-5 text-zv-yellow" />
-        </span>
+        <GlyphBox glyph="user" className="rounded-full" />
         <div className="min-w-0">
           <p className="truncate font-medium text-text-primary">{customer.name}</p>
           {customer.company && <p className="truncate text-sm text-text-muted">{customer.company}</p>}

@@ -4,6 +4,7 @@ import { Link } from "react-router";
 import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow, Tooltip } from "../../components";
 import { cn, paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
+import { fadeIn } from "../../theme";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
 
 const FadingRow = m.create(TableRow);
@@ -73,7 +74,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
 export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
   const { pallet, customer } = sale;
   return (
-    <FadingRow className="hover:bg-transparent" initial={{ opacity: 0 }} animate={{ opacity: 1 }} data-id={sale.id}>
+    <FadingRow className="hover:bg-transparent" {...fadeIn} data-id={sale.id}>
       <TableCell>
         <div className={longText}>
           <Link

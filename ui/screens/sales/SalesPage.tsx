@@ -1,5 +1,5 @@
 import { memo, useCallback, useMemo, useReducer, type Dispatch } from "react";
-import { AnimatedTabs, Button, Glyph, LoadingSpinner, PageHeader, SearchField } from "../../components";
+import { AnimatedTabs, Button, FilterBar, Glyph, LoadingSpinner, PageHeader } from "../../components";
 import { useSampleLoad } from "../../lib";
 import { AddCustomerDialog } from "./AddCustomerDialog";
 import { CustomerTiles } from "./CustomerTiles";
@@ -51,14 +51,14 @@ export function SalesPage() {
       <SalesHeader dispatch={dispatch} />
       <SalesFigures figures={figures} />
       <SalesTabs tabs={tabs} activeTab={activeTab} setActiveTab={chooseTab} containerClassName="mb-4" />
-      <div className="flex flex-col gap-4 md:flex-row">
-        <SearchField
-          placeholder="Search by pallet or customer..."
-          aria-label="Search by pallet or customer"
-          value={search}
-          onChange={(event) => dispatch({ type: "searchChanged", text: event.target.value })}
-        />
-      </div>
+      <FilterBar
+        search={{
+          label: "Search by pallet or customer",
+          placeholder: "Search by pallet or customer...",
+          value: search,
+          onChange: (text) => dispatch({ type: "searchChanged", text }),
+        }}
+      />
       <SalesHistory sales={shown} dispatch={dispatch} />
       <CustomerTiles customers={state.customers} />
       <MarkShippedDialog state={state} dispatch={dispatch} />

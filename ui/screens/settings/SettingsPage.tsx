@@ -1,4 +1,4 @@
-import { useReducer } from "react";
+import { useReducer, type ChangeEvent } from "react";
 import { Button, CardContent, Field, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
 import { BorderBeam } from "../../effects";
 import { useSampleLoad, useScreenTimer } from "../../lib";
@@ -23,6 +23,14 @@ const currencyOptions: { value: AppSettings["currency"]; label: string }[] = [
 const isCategory = (value: string): value is PalletCategory => (palletCategories as readonly string[]).includes(value);
 const isCurrency = (value: string): value is AppSettings["currency"] =>
   currencyOptions.some((option) => option.value === value);
+
+/** A list box's change handler that hands on only the values `accepts` knows. */
+function onChosen<T extends string>(accepts: (value: string) => value is T, use: (value: T) => void) {
+  return (event: ChangeEvent<HTMLSelectElement>) => {
+    const { value } = event.target;
+    if (accepts(value)) use(value);
+  };
+}
 
 export function SettingsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
@@ -49,36 +57,51 @@ export function SettingsPage() {
 
       <SettingsSection title="Appearance" glyph="palette" index={0}>
         <CardContent>
-          <ThemeChoice theme={settings.theme} onChoose={(value) => dispatch({ type: "settingChanged", field: "theme", value })} />
+          <Field
+            label="Theme"
+            look="secondary"
+            labelClassName="mb-3"
+            hint="Note: Light theme coming soon. Currently only dark theme is supported."
+          >
+            <ThemeChoice theme={settings.theme} onChoose={(value) => dispatch({ type: "settingChanged", field: "theme", value })} />
+          </Field>
         </CardContent>
       </SettingsSection>
 
       <SettingsSection title="Pallet Defaults" glyph="package" index={1}>
         <CardContent className="space-y-6">
-          <Select
-            label="Default Category"
-            options={categoryOptions}
-            value={settings.defaultCategory}
-            onChange={(event) => {
-              const value = event.target.value;
-              if (isCategory(value)) dispatch({ type: "settingChanged", field: "defaultCategory", value });
-            }}
-          />
-          <ThresholdSlider
-            value={settings.autoCompleteThreshold}
-            onChange={(value) => dispatch({ type: "settingChanged", field: "autoCompleteThreshold", value })}
-          />
+          <Field label="Default Category" look="secondary">
+            <Select
+              options={categoryOptions}
+              value={settings.defaultCategory}
+              onChange={onChosen(isCategory, (value) =>
+                dispatch({ type: "settingChanged", field: "defaultCategory", value }),
+              )}
+            />
+          </Field>
+          <Field
+            label="Auto-Complete Threshold"
+            look="secondary"
+            hint="Suggest completing the pallet when it reaches this many items"
+          >
+            <ThresholdSlider
+              value={settings.autoCompleteThreshold}
+              onChange={(value) => dispatch({ type: "settingChanged", field: "autoCompleteThreshold", value })}
+            />
+          </Field>
         </CardContent>
       </SettingsSection>
 
       <SettingsSection title="Notifications" glyph="bell" index={2}>
         <CardContent>
-          <NotificationSwitch
-            on={settings.showNotifications}
-            onToggle={() =>
-              dispatch({ type: "settingChanged", field: "showNotifications", value: !settings.showNotifications })
-            }
-          />
+          <Field label="Enable Notifications" look="switch" hint="Receive alerts for sales, shipments, and more">
+            <NotificationSwitch
+              on={settings.showNotifications}
+              onToggle={() =>
+                dispatch({ type: "settingChanged", field: "showNotifications", value: !settings.showNotifications })
+              }
+            />
+          </Field>
         </CardContent>
       </SettingsSection>
 
@@ -88,10 +111,9 @@ export function SettingsPage() {
             <Select
               options={currencyOptions}
               value={settings.currency}
-              onChange={(event) => {
-                const value = event.target.value;
-                if (isCurrency(value)) dispatch({ type: "settingChanged", field: "currency", value });
-              }}
+              onChange={onChosen(isCurrency, (value) =>
+                dispatch({ type: "settingChanged", field: "currency", value }),
+              )}
             />
           </Field>
         </CardContent>

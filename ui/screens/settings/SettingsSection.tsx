@@ -2,7 +2,7 @@ import { m } from "motion/react";
 import type { ReactNode } from "react";
 import { CardHeading, type GlyphName } from "../../components";
 import { SpotlightCard } from "../../effects";
-import { stagger } from "../../theme";
+import { fromBelow, stagger } from "../../theme";
 
 export type SettingsSectionProps = {
   title: string;
@@ -16,11 +16,7 @@ export type SettingsSectionProps = {
 
 export function SettingsSection({ title, glyph, index, overlay, children }: SettingsSectionProps) {
   return (
-    <m.div
-      initial={{ opacity: 0, y: 20 }}
-      animate={{ opacity: 1, y: 0 }}
-      transition={stagger(index)}
-    >
+    <m.div {...fromBelow()} transition={stagger(index)}>
       <SpotlightCard className="p-0">
         <CardHeading glyph={glyph}>{title}</CardHeading>
         {children}

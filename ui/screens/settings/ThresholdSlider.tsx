@@ -1,4 +1,4 @@
-import { useId } from "react";
+import { useFieldNames } from "../../components";
 import { cn } from "../../lib";
 
 const thumb =
@@ -6,36 +6,26 @@ const thumb =
   "[&::-webkit-slider-thumb]:bg-zv-yellow [&::-moz-range-thumb]:size-4 [&::-moz-range-thumb]:rounded-full " +
   "[&::-moz-range-thumb]:border-0 [&::-moz-range-thumb]:bg-zv-yellow";
 
-/** The auto-complete threshold: 10 to 100 items in steps of 5. */
+/** The auto-complete threshold, 10 to 100 items in steps of 5, with its reading; named by its Field. */
 export function ThresholdSlider({ value, onChange }: { value: number; onChange: (value: number) => void }) {
-  const id = useId();
-  const hintId = useId();
+  const names = useFieldNames();
   return (
-    <div>
-      <label htmlFor={id} className="mb-1.5 block text-sm font-medium text-text-secondary">
-        Auto-Complete Threshold
-      </label>
-      <div className="flex items-center gap-4">
-        <input
-          id={id}
-          type="range"
-          min={10}
-          max={100}
-          step={5}
-          value={value}
-          aria-valuetext={`${value} items`}
-          aria-describedby={hintId}
-          onChange={(event) => onChange(Math.round(Number(event.target.value)))}
-          className={cn(
-            "h-2 flex-1 cursor-pointer appearance-none rounded-full bg-bg-tertiary focus:outline-none focus-visible:ring-2 focus-visible:ring-zv-yellow",
-            thumb,
-          )}
-        />
-        <span className="w-16 text-right font-medium text-text-primary">{value} items</span>
-      </div>
-      <p id={hintId} className="mt-2 text-xs text-text-muted">
-        Suggest completing the pallet when it reaches this many items
-      </p>
+    <div className="flex items-center gap-4">
+      <input
+        {...names}
+        type="range"
+        min={10}
+        max={100}
+        step={5}
+        value={value}
+        aria-valuetext={`${value} items`}
+        onChange={(event) => onChange(Math.round(Number(event.target.value)))}
+        className={cn(
+          "h-2 flex-1 cursor-pointer appearance-none rounded-full bg-bg-tertiary focus:outline-none focus-visible:ring-2 focus-visible:ring-zv-yellow",
+          thumb,
+        )}
+      />
+      <span className="w-16 text-right font-medium text-text-primary">{value} items</span>
     </div>
   );
 }

@@ -7,8 +7,7 @@
 namespace zv {
 
 // A shell whose one web view a WebDriver session may drive. Only the test-only executable
-// zelvastack-automation links it (automation.cpp), and makes it only when started with exactly
-// "--automation".
+// zelvastack-automation has it, and makes it only when started with exactly "--automation".
 std::unique_ptr<Shell> make_automation_shell();
 
 }  // namespace zv

@@ -1,4 +1,4 @@
-#include "platform/automation.h"
+#include "automation/automation_shell.h"
 
 #include "platform/gtk_webkit.h"
 
