@@ -1,9 +1,11 @@
-import { AnimatePresence, m } from "motion/react";
+import { AnimatePresence } from "motion/react";
 import type { ReactNode } from "react";
-import { Glyph } from "../components";
+import { Glyph, Presence } from "../components";
 import { cn } from "../lib";
-import { fromLeft, slide } from "../theme";
+import { cssEntrance, fromLeft, slide } from "../theme";
 import { useSidebar } from "./SidebarContext";
+
+const panelEntrance = cssEntrance(fromLeft("100%").initial, slide);
 
 /** Below 768 px: a 40 px bar whose "menu" glyph opens a full-viewport panel; only "x" closes it. */
 export function MobileSidebar({ className, children }: { className?: string; children: ReactNode }) {
@@ -22,9 +24,9 @@ export function MobileSidebar({ className, children }: { className?: string; chi
       </div>
       <AnimatePresence>
         {open && (
-          <m.div
-            {...fromLeft("100%")}
-            transition={slide}
+          <Presence
+            key="menu"
+            entrance={panelEntrance}
             className={cn("fixed inset-0 z-100 flex h-full w-full flex-col bg-bg-secondary p-10", className)}
           >
             <button
@@ -36,7 +38,7 @@ export function MobileSidebar({ className, children }: { className?: string; chi
               <Glyph name="x" className="size-6" />
             </button>
             {children}
-          </m.div>
+          </Presence>
         )}
       </AnimatePresence>
     </div>

@@ -12,6 +12,10 @@ export {
   stagger,
   fromLeft,
   fromBelow,
+  fromAbove,
   fadeIn,
   type Entrance,
+  cssEntrance,
+  cssTiming,
+  type CssEntrance,
 } from "./motion";

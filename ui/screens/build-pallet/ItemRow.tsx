@@ -1,8 +1,9 @@
-import { m } from "motion/react";
-import { memo, useState } from "react";
-import { Glyph, TableCell, UnitCells } from "../../components";
+import { memo, useCallback, useState } from "react";
+import { Glyph, TableCell, UnitCells, usePresenceAnimation } from "../../components";
 import { formatDateTime, type PalletItem } from "../../model";
-import { fadeIn, rowFade } from "../../theme";
+import { cssEntrance, fadeIn, rowFade } from "../../theme";
+
+const rowEntrance = cssEntrance(fadeIn.initial, rowFade);
 
 type ItemRowProps = {
   item: PalletItem;
@@ -23,21 +24,28 @@ type ItemRowProps = {
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
   // The tint plays once, from the moment the row is drawn, like the fade.
   const [tinted] = useState(entering);
+  const presence = usePresenceAnimation<HTMLTableRowElement>(rowEntrance, { enter: tinted, leaving, onLeft: () => onLeft(item) });
+  const presenceRef = presence.ref;
+  const rowRef = useCallback(
+    (row: HTMLTableRowElement | null) => {
+      presenceRef(row);
+      measure(row);
+    },
+    [presenceRef, measure],
+  );
   return (
-    <m.tr
-      ref={measure}
+    <tr
+      {...presence}
+      ref={rowRef}
       data-index={index}
       aria-rowindex={index + 2}
-      className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
-      initial={entering ? fadeIn.initial : false}
-      animate={leaving ? fadeIn.exit : fadeIn.animate}
-      transition={rowFade}
-      onAnimationComplete={leaving ? () => onLeft(item) : undefined}
+      data-tint={tinted || undefined}
+      className="border-b border-border"
       // A leaving row can no longer be reached or read.
       inert={leaving}
     >
       <RowCells item={item} readOnly={readOnly} onAskRemove={onAskRemove} />
-    </m.tr>
+    </tr>
   );
 });
 
