@@ -3,7 +3,7 @@
 # each embedded document, beside plain Brotli decoding and a memcpy of the same decoded bytes. Extra
 # arguments go to Google Benchmark. Then the Build Pallet scan loop to ZV_BENCH_UNITS (5,000) units in
 # Chromium and in the real window, the resident memory of the real window as the loop is typed on the
-# display's keyboard to ZV_KEYS_UNITS (1,000) units; a working day typed and clicked on the display
+# display's keyboard to ZV_KEYS_UNITS (2,000) units, with each Enter timed to its frame; a working day typed and clicked on the display
 # for ZV_DAY_MINUTES (15), in rounds of a pallet of ZV_DAY_UNITS (100) units scanned and completed, a
 # sale recorded, paid and shipped, and every screen visited, with the resident memory and the frame
 # p95 of each round; the idle CPU of the real window on the Dashboard (focused, another window
