@@ -11,8 +11,10 @@ beforeAll(async () => {
 });
 
 const click = async (selector: string, name: string) => (await byName(app.browser, selector, name)).click();
-// The topmost dialog's backdrop is the last one in the document.
-const inDialog = (name: string) => click('[data-slot="modal-backdrop"]:last-of-type [role="dialog"] button', name);
+// The topmost dialog is the last open one in the document: not one still leaving, nor whatever else
+// (a tooltip) the body holds after it.
+const open = '[data-slot="modal-backdrop"]:not([data-presence="exit"])';
+const inDialog = (name: string) => click(`${open}:not(:has(~ ${open})) [role="dialog"] button`, name);
 
 /** The title of the topmost open dialog, once it is `title` and holds the focus. */
 async function waitForTopDialog(title: string | null) {
