@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { cssEntrance, cssTiming, fade, fadeIn, fromAbove, fromLeft, panelSpring, rowFade, slide } from "./index";
+import { cssEntrance, cssTiming, fade, fadeIn, fromAbove, fromLeft, panelSpring, rowFade, slide } from "./motion";
 
 describe("transitions as CSS timing", () => {
   it.each([
