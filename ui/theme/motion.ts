@@ -79,8 +79,9 @@ export function cssTiming(transition: Transition): string {
 const px = (value: unknown) => (typeof value === "number" ? `${value}px` : String(value ?? 0));
 
 /**
- * An entrance from its hidden state (a preset's `initial`), drawn by the style sheet instead of script: the engine keeps memory behind every
- * script-driven mount and exit, and an element that comes and goes all day must not cost more each time.
+ * An entrance from its hidden state (a preset's `initial`), drawn by the style sheet instead of script:
+ * the engine keeps memory behind every script-driven mount and exit, and an element that comes and goes
+ * all day must not cost more each time.
  */
 export function cssEntrance(hidden: TargetAndTransition, transition: Transition = fade): CssEntrance {
   const { opacity, x, y, scale } = hidden as { opacity?: number; x?: number | string; y?: number | string; scale?: number };
