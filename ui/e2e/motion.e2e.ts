@@ -39,6 +39,9 @@ async function rowLooksWhileEntering(page: Page) {
 }
 
 test.describe("with no preference for less motion", () => {
+  // A slide is seen only in frames drawn on its way; on a busy machine the engine can skip a whole
+  // entrance, so the look is tried again. A row that never slides fails every try.
+  test.describe.configure({ retries: 2 });
   test("the Dashboard's beam goes round in 20 steps a second, and the status rows slide in", async ({ page }) => {
     // On their way from 20 px to the left.
     expect((await rowLooksWhileEntering(page)).some(({ offset }) => offset < -0.5 && offset > -19.5)).toBe(true);
