@@ -22,9 +22,9 @@ const app = useApp();
 const buildTitle = "Mixed Electronics #042";
 const soldPallet = { initial: "t", value: "5", name: "TV Lot #003" };
 const buyer = { initial: "j", value: "3" };
-// The last open dialog: not one still leaving, nor a tooltip the body holds after it.
-const openBackdrop = '[data-slot="modal-backdrop"]:not([data-presence="exit"])';
-const topDialog = `${openBackdrop}:not(:has(~ ${openBackdrop})) [role="dialog"]`;
+// The last dialog's backdrop, whatever else (a tooltip) the body holds after it.
+const backdrop = '[data-slot="modal-backdrop"]';
+const topDialog = `${backdrop}:not(:has(~ ${backdrop})) [role="dialog"]`;
 
 /** Waits until `read` gives what `done` accepts; on a timeout, says what was awaited and what was read last. */
 async function until<T>(browser: Browser, read: () => Promise<T>, done: (value: T) => boolean, what: string, timeout = 30_000) {

@@ -1,13 +1,12 @@
-import { AnimatePresence, useIsPresent } from "motion/react";
-import { useId, useRef, type ComponentProps, type MouseEvent, type ReactNode, type RefObject } from "react";
+import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/react";
+import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "../lib";
-import { cssEntrance, fadeIn, panelSpring } from "../theme";
+import { fadeIn, panelSpring } from "../theme";
 import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
-import { usePresenceAnimation } from "./Presence";
 
-export type ModalProps = Omit<ComponentProps<"div">, "children" | "title" | "ref"> & {
+export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title" | "ref"> & {
   isOpen: boolean;
   onClose: () => void;
   title?: string;
@@ -16,8 +15,8 @@ export type ModalProps = Omit<ComponentProps<"div">, "children" | "title" | "ref
   children?: ReactNode;
 };
 
-const backdropEntrance = cssEntrance(fadeIn.initial);
-const panelEntrance = cssEntrance({ scale: 0.95, opacity: 0, y: 20 }, panelSpring);
+const panelHidden = { scale: 0.95, opacity: 0, y: 20 };
+const panelShown = { scale: 1, opacity: 1, y: 0 };
 
 /**
  * A dialog owned by its caller: it shows while `isOpen` is true and closes only through `onClose`
@@ -30,10 +29,8 @@ export function Modal({ isOpen, ...props }: ModalProps) {
   return createPortal(<AnimatePresence>{isOpen && <ModalBackdrop key="modal" {...props} />}</AnimatePresence>, document.body);
 }
 
-function ModalBackdrop({ onClose, title, finalFocus, className, children, onClick, style, ...props }: Omit<ModalProps, "isOpen">) {
+function ModalBackdrop({ onClose, title, finalFocus, className, children, onClick, ...props }: Omit<ModalProps, "isOpen">) {
   const titleId = useId();
-  const backdropPresence = usePresenceAnimation<HTMLDivElement>(backdropEntrance);
-  const panelPresence = usePresenceAnimation<HTMLDivElement>(panelEntrance);
   const panel = useRef<HTMLDivElement>(null);
   const body = useRef<HTMLDivElement>(null);
   useDialogFocus(panel, body, useIsPresent(), finalFocus);
@@ -56,21 +53,15 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
   };
 
   return (
-    <div
+    <m.div
       data-slot="modal-backdrop"
       className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
-      {...backdropPresence}
+      {...fadeIn}
       onMouseDown={onBackdropMouseDown}
       onClick={onBackdropClick}
     >
-      <div
-        {...props}
-        {...panelPresence}
-        ref={(node) => {
-          panel.current = node;
-          panelPresence.ref(node);
-        }}
-        style={{ ...panelPresence.style, ...style }}
+      <m.div
+        ref={panel}
         role="dialog"
         aria-modal="true"
         aria-labelledby={title === undefined ? undefined : titleId}
@@ -81,7 +72,12 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
           "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl outline-none wrap-break-word",
           className,
         )}
+        initial={panelHidden}
+        animate={panelShown}
+        exit={panelHidden}
+        transition={panelSpring}
         onClick={onPanelClick}
+        {...props}
       >
         {title !== undefined && (
           <div className="flex items-center justify-between border-b border-border p-6">
@@ -101,7 +97,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
         <div ref={body} className="p-6">
           {children}
         </div>
-      </div>
-    </div>
+      </m.div>
+    </m.div>
   );
 }

@@ -47,5 +47,3 @@ export { MotionFeatures } from "./MotionFeatures";
 export { useRowFocus } from "./rowFocus";
 export { Tooltip, TOOLTIP_DELAY_MS, type TooltipProps } from "./Tooltip";
 export { Logo, type LogoProps } from "./Logo";
-export { Presence, usePresenceAnimation, type PresenceProps, type PresenceAttributes } from "./Presence";
-export { FadingRow } from "./FadingRow";

@@ -11,10 +11,10 @@ beforeAll(async () => {
 });
 
 const click = async (selector: string, name: string) => (await byName(app.browser, selector, name)).click();
-// The topmost dialog is the last open one in the document: not one still leaving, nor whatever else
-// (a tooltip) the body holds after it.
-const open = '[data-slot="modal-backdrop"]:not([data-presence="exit"])';
-const inDialog = (name: string) => click(`${open}:not(:has(~ ${open})) [role="dialog"] button`, name);
+// The topmost dialog's backdrop is the last backdrop in the document, whatever else (a tooltip) the
+// body holds after it.
+const backdrop = '[data-slot="modal-backdrop"]';
+const inDialog = (name: string) => click(`${backdrop}:not(:has(~ ${backdrop})) [role="dialog"] button`, name);
 
 /** The title of the topmost open dialog, once it is `title` and holds the focus. */
 async function waitForTopDialog(title: string | null) {

@@ -1,11 +1,9 @@
-import { AnimatePresence } from "motion/react";
+import { AnimatePresence, m } from "motion/react";
 import type { ReactNode } from "react";
-import { Glyph, Presence } from "../components";
+import { Glyph } from "../components";
 import { cn } from "../lib";
-import { cssEntrance, fromLeft, slide } from "../theme";
+import { fromLeft, slide } from "../theme";
 import { useSidebar } from "./SidebarContext";
-
-const panelEntrance = cssEntrance(fromLeft("100%").initial, slide);
 
 /** Below 768 px: a 40 px bar whose "menu" glyph opens a full-viewport panel; only "x" closes it. */
 export function MobileSidebar({ className, children }: { className?: string; children: ReactNode }) {
@@ -24,9 +22,9 @@ export function MobileSidebar({ className, children }: { className?: string; chi
       </div>
       <AnimatePresence>
         {open && (
-          <Presence
-            key="menu"
-            entrance={panelEntrance}
+          <m.div
+            {...fromLeft("100%")}
+            transition={slide}
             className={cn("fixed inset-0 z-100 flex h-full w-full flex-col bg-bg-secondary p-10", className)}
           >
             <button
@@ -38,7 +36,7 @@ export function MobileSidebar({ className, children }: { className?: string; chi
               <Glyph name="x" className="size-6" />
             </button>
             {children}
-          </Presence>
+          </m.div>
         )}
       </AnimatePresence>
     </div>

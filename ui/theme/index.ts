@@ -12,10 +12,6 @@ export {
   stagger,
   fromLeft,
   fromBelow,
-  fromAbove,
   fadeIn,
   type Entrance,
-  cssEntrance,
-  cssTiming,
-  type CssEntrance,
 } from "./motion";

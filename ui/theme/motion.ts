@@ -1,5 +1,4 @@
-import { spring, type TargetAndTransition, type Transition } from "motion/react";
-import type { CSSProperties } from "react";
+import type { TargetAndTransition, Transition } from "motion/react";
 
 /** Widths, opacity and colours: 0.3 s on the default curve. */
 export const fade: Transition = { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] };
@@ -50,44 +49,5 @@ export function fromBelow(offset = 20): Entrance {
   return entrance({ opacity: 0, y: offset }, { opacity: 1, y: 0 });
 }
 
-/** Fading in from `offset` pixels above its place. */
-export function fromAbove(offset = 10): Entrance {
-  return entrance({ opacity: 0, y: -offset }, { opacity: 1, y: 0 });
-}
-
 /** Fading in where it stands. */
 export const fadeIn: Entrance = entrance({ opacity: 0 }, { opacity: 1 });
-
-/** Where an element drawn by the style sheet's presence animations comes from, and their timing. */
-export type CssEntrance = { from: CSSProperties; timing: string };
-
-type Timed = { type?: string; duration?: number; ease?: unknown; stiffness?: number; damping?: number; restSpeed?: number };
-
-const namedEases: Record<string, string> = { linear: "linear", easeIn: "ease-in", easeOut: "ease-out", easeInOut: "ease-in-out" };
-
-/** A transition as a CSS animation's duration and timing function; a spring is traced by motion into linear(). */
-export function cssTiming(transition: Transition): string {
-  const timed = transition as Timed;
-  if (timed.type === "spring") {
-    const { stiffness, damping, restSpeed } = timed;
-    return String(spring({ stiffness, damping, restSpeed, keyframes: [0, 1] }));
-  }
-  const ease = Array.isArray(timed.ease) ? `cubic-bezier(${timed.ease.join(", ")})` : (namedEases[String(timed.ease)] ?? "ease");
-  return `${Math.round((timed.duration ?? 0.3) * 1000)}ms ${ease}`;
-}
-
-const px = (value: unknown) => (typeof value === "number" ? `${value}px` : String(value ?? 0));
-
-/**
- * An entrance from its hidden state (a preset's `initial`), drawn by the style sheet instead of script:
- * the engine keeps memory behind every script-driven mount and exit, and an element that comes and goes
- * all day must not cost more each time.
- */
-export function cssEntrance(hidden: TargetAndTransition, transition: Transition = fade): CssEntrance {
-  const { opacity, x, y, scale } = hidden as { opacity?: number; x?: number | string; y?: number | string; scale?: number };
-  const from: Record<string, string | number> = {};
-  if (opacity !== undefined) from["--zv-from-opacity"] = opacity;
-  if (x !== undefined || y !== undefined) from["--zv-from-translate"] = `${px(x)} ${px(y)}`;
-  if (scale !== undefined) from["--zv-from-scale"] = scale;
-  return { from: from as CSSProperties, timing: cssTiming(transition) };
-}

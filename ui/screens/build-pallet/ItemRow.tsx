@@ -1,9 +1,8 @@
-import { memo, useCallback, useState } from "react";
-import { Glyph, TableCell, UnitCells, usePresenceAnimation } from "../../components";
+import { m } from "motion/react";
+import { memo, useState } from "react";
+import { Glyph, TableCell, UnitCells } from "../../components";
 import { formatDateTime, type PalletItem } from "../../model";
-import { cssEntrance, fadeIn, rowFade } from "../../theme";
-
-const rowEntrance = cssEntrance(fadeIn.initial, rowFade);
+import { fadeIn, rowFade } from "../../theme";
 
 type ItemRowProps = {
   item: PalletItem;
@@ -24,28 +23,21 @@ type ItemRowProps = {
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
   // The tint plays once, from the moment the row is drawn, like the fade.
   const [tinted] = useState(entering);
-  const presence = usePresenceAnimation<HTMLTableRowElement>(rowEntrance, { enter: tinted, leaving, onLeft: () => onLeft(item) });
-  const presenceRef = presence.ref;
-  const rowRef = useCallback(
-    (row: HTMLTableRowElement | null) => {
-      presenceRef(row);
-      measure(row);
-    },
-    [presenceRef, measure],
-  );
   return (
-    <tr
-      {...presence}
-      ref={rowRef}
+    <m.tr
+      ref={measure}
       data-index={index}
       aria-rowindex={index + 2}
-      data-tint={tinted || undefined}
-      className="border-b border-border"
+      className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
+      initial={entering ? fadeIn.initial : false}
+      animate={leaving ? fadeIn.exit : fadeIn.animate}
+      transition={rowFade}
+      onAnimationComplete={leaving ? () => onLeft(item) : undefined}
       // A leaving row can no longer be reached or read.
       inert={leaving}
     >
       <RowCells item={item} readOnly={readOnly} onAskRemove={onAskRemove} />
-    </tr>
+    </m.tr>
   );
 });
 

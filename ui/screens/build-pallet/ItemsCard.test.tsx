@@ -55,9 +55,8 @@ describe("the items table of a long pallet", { timeout: 60_000 }, () => {
     const [first, second] = drawn();
     expect(first.cells[0].textContent).toBe(unit(501).zvid);
     // The new row starts from nothing on the tint; the row below it is the one already there.
-    expect(first.dataset.presence).toBe("enter");
-    expect(first.style.getPropertyValue("--zv-from-opacity")).toBe("0");
-    expect(first.dataset.tint).toBeDefined();
+    expect(Number(first.style.opacity)).toBeLessThan(0.5);
+    expect(first.classList).toContain("animate-row-enter");
     expect(second).toBe(before);
 
     Object.defineProperty(main, "scrollTop", { configurable: true, value: 53 * 300 });
@@ -66,6 +65,6 @@ describe("the items table of a long pallet", { timeout: 60_000 }, () => {
     const shown = rows.map((row) => Number(row.getAttribute("aria-rowindex")));
     expect(Math.min(...shown)).toBeGreaterThan(250);
     expect(rows.map((row) => row.cells[0].textContent)).toEqual(shown.map((index) => added[index - 2].zvid));
-    expect(rows.filter((row) => row.dataset.presence !== undefined || row.dataset.tint !== undefined)).toEqual([]);
+    expect(rows.filter((row) => row.style.opacity !== "1" || row.classList.contains("animate-row-enter"))).toEqual([]);
   });
 });

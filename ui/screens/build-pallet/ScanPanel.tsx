@@ -1,14 +1,12 @@
-import { AnimatePresence } from "motion/react";
+import { AnimatePresence, m } from "motion/react";
 import { useEffect, useId, type KeyboardEvent, type RefObject } from "react";
-import { Button, CardHeading, Glyph, Presence, SearchField } from "../../components";
+import { Button, CardHeading, Glyph, SearchField } from "../../components";
 import { cn } from "../../lib";
 import { SpotlightCard } from "../../effects";
 import type { InventoryItem } from "../../model";
-import { cssEntrance, fromAbove, positionSpring } from "../../theme";
 import { FoundItemBox } from "./FoundItemBox";
 
-// Moves on the position spring, as the slide did when script drew it.
-const boxEntrance = cssEntrance(fromAbove(10).initial, positionSpring);
+const boxMotion = { initial: { opacity: 0, y: -10 }, animate: { opacity: 1, y: 0 }, exit: { opacity: 0, y: -10 } };
 
 type ScanPanelProps = {
   readOnly: boolean;
@@ -73,17 +71,17 @@ function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType
       </div>
       <AnimatePresence>
         {message !== null && (
-          <Presence key="message" entrance={boxEntrance} className="mt-4">
+          <m.div key="message" {...boxMotion} className="mt-4">
             <div role="alert" className="flex items-center gap-2 rounded-lg border border-accent-red/30 bg-accent-red/10 p-3">
               <Glyph name="circle-alert" className="size-5 shrink-0 text-accent-red" />
               <span className="text-accent-red">{message}</span>
             </div>
-          </Presence>
+          </m.div>
         )}
         {found !== null && (
-          <Presence key="found" entrance={boxEntrance} className="mt-4">
+          <m.div key="found" {...boxMotion} className="mt-4">
             <FoundItemBox item={found} onDismiss={onDismiss} onAdd={onAdd} />
-          </Presence>
+          </m.div>
         )}
       </AnimatePresence>
     </>

@@ -1,7 +1,7 @@
+import { m } from "motion/react";
 import { Link } from "react-router";
 import {
   ButtonLink,
-  FadingRow,
   Glyph,
   StatusBadge,
   Table,
@@ -15,6 +15,9 @@ import {
 } from "../../components";
 import { paths } from "../../lib";
 import type { PalletItem } from "../../model";
+import { fadeIn } from "../../theme";
+
+const FadingRow = m.create(TableRow);
 
 export function ItemsTable({ items }: { items: PalletItem[] }) {
   return (
@@ -31,7 +34,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
       </TableHeader>
       <TableBody>
         {items.map((item) => (
-          <FadingRow key={item.id} className="hover:bg-transparent">
+          <FadingRow key={item.id} className="hover:bg-transparent" {...fadeIn}>
             <UnitCells unit={item} truncateTitle />
             <TableCell>
               {item.pallet && (

@@ -1,22 +1,14 @@
-import { AnimatePresence, LayoutGroup, m } from "motion/react";
-import type { Dispatch, ReactNode } from "react";
-import { Button, EmptyState, usePresenceAnimation } from "../../components";
+import { AnimatePresence, LayoutGroup, m, type Transition } from "motion/react";
+import type { Dispatch } from "react";
+import { Button, EmptyState } from "../../components";
 import type { Pallet } from "../../model";
-import { cssEntrance, layoutGlide } from "../../theme";
+import { fade, layoutGlide, scaleSpring } from "../../theme";
 import { PalletCard } from "./PalletCard";
 import type { PalletsAction } from "./state";
 
-const cardEntrance = cssEntrance({ opacity: 0, scale: 0.95 });
-
-// Script glides a card to its new place; the style sheet draws its coming and going.
-function CardBox({ pallet, children }: { pallet: Pallet; children: ReactNode }) {
-  const presence = usePresenceAnimation<HTMLDivElement>(cardEntrance);
-  return (
-    <m.div {...presence} data-slot="pallet-card" data-id={pallet.id} layout transition={{ layout: layoutGlide }}>
-      {children}
-    </m.div>
-  );
-}
+// Opacity and scale are named too: a transition that named the layout glide alone would replace
+// their defaults.
+const cardTransition: Transition = { opacity: fade, scale: scaleSpring, layout: layoutGlide };
 
 export function PalletGrid({
   pallets,
@@ -46,9 +38,18 @@ export function PalletGrid({
       <LayoutGroup>
         <AnimatePresence>
           {pallets.map((pallet) => (
-            <CardBox key={pallet.id} pallet={pallet}>
+            <m.div
+              key={pallet.id}
+              data-slot="pallet-card"
+              data-id={pallet.id}
+              layout
+              initial={{ opacity: 0, scale: 0.95 }}
+              animate={{ opacity: 1, scale: 1 }}
+              exit={{ opacity: 0, scale: 0.95 }}
+              transition={cardTransition}
+            >
               <PalletCard pallet={pallet} menuOpen={openMenu === pallet.id} dispatch={dispatch} />
-            </CardBox>
+            </m.div>
           ))}
         </AnimatePresence>
       </LayoutGroup>

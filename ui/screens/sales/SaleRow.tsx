@@ -1,9 +1,13 @@
+import { m } from "motion/react";
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Badge, Button, ButtonLink, FadingRow, Glyph, PalletMeta, TableCell, Tooltip } from "../../components";
+import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow, Tooltip } from "../../components";
 import { cn, paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
+import { fadeIn } from "../../theme";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
+
+const FadingRow = m.create(TableRow);
 
 // Names, methods and tracking numbers are typed by the user: an unbroken one breaks inside its cell,
 // 96 to 240 px wide, rather than widen the table; the lower bound keeps ordinary words whole.
@@ -70,7 +74,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
 export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
   const { pallet, customer } = sale;
   return (
-    <FadingRow className="hover:bg-transparent" data-id={sale.id}>
+    <FadingRow className="hover:bg-transparent" {...fadeIn} data-id={sale.id}>
       <TableCell>
         <div className={longText}>
           <Link
