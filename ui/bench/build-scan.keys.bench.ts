@@ -10,7 +10,7 @@ import { x11Of } from "../keyboard/x11";
 import { clickSidebarLink, useApp, waitForPath, type Browser } from "../webdriver/app";
 import { installFrameProbe, takeFrameTimes } from "./frameProbe";
 import { memoryLines, settledMemory, total, type Mark } from "./memory";
-import { loadAverage, zvidOf } from "./scanLoop";
+import { loadAverage, percentile, zvidOf } from "./scanLoop";
 
 const units = Number(process.env.ZV_KEYS_UNITS ?? 2000);
 const markEvery = Number(process.env.ZV_KEYS_MARK ?? 250);
@@ -46,8 +46,7 @@ test(`Build Pallet scan loop from the display's keyboard, ${units} units`, async
     await until(browser, firstCells, (cells) => cells[0] === zvid, `the first row after adding ${zvid}`);
     if (unit % markEvery === 0 || unit === units) {
       const taken = await browser.execute(takeFrameTimes);
-      const times = (taken?.times ?? []).filter((time) => time.kind === "Enter").map((time) => time.ms).sort((a, b) => a - b);
-      p95s.push(times[Math.min(times.length - 1, Math.ceil(0.95 * times.length) - 1)] ?? NaN);
+      p95s.push(percentile((taken?.times ?? []).filter((time) => time.kind === "Enter").map((time) => time.ms), 95));
       marks.push({ units: unit, processes: await settledMemory(app) });
       load.push(loadAverage());
       process.stderr.write(`${memoryLines(marks).at(-1)}  Enter to frame p95 ${p95s.at(-1)!.toFixed(0)} ms (load ${loadAverage()})\n`);

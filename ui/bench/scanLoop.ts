@@ -98,7 +98,12 @@ export function installScanner(): void {
 
 export const zvidOf = (unit: number) => `ZV-2026-${String(500000 + unit)}`;
 
-const percentile = (sorted: number[], p: number) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+/** The `p`th percentile of `values` by nearest rank; NaN when there are none. */
+export function percentile(values: number[], p: number): number {
+  if (values.length === 0) return NaN;
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+}
 const ms = (value: number) => `${value.toFixed(1)} ms`.padStart(9);
 
 export const BAND = 500;
@@ -108,8 +113,8 @@ const header = "  units          frame: median      p95     work: median      p9
 /** The figures of the band of 500 units that starts at `from`, and its p95s. */
 function band(times: ScanTiming[], from: number) {
   const slice = times.slice(from, from + BAND);
-  const sorted = (key: keyof ScanTiming) => slice.map((time) => time[key]).sort((a, b) => a - b);
-  const [frame, work, row] = [sorted("frame"), sorted("work"), sorted("row")];
+  const values = (key: keyof ScanTiming) => slice.map((time) => time[key]);
+  const [frame, work, row] = [values("frame"), values("work"), values("row")];
   const line = `  ${String(from + 1).padStart(5)}-${String(from + slice.length).padEnd(5)}        ${ms(percentile(frame, 50))} ${ms(percentile(frame, 95))}         ${ms(percentile(work, 50))} ${ms(percentile(work, 95))}     ${ms(percentile(row, 95))}`;
   return { line, frame: percentile(frame, 95), work: percentile(work, 95) };
 }

@@ -11,7 +11,7 @@ import { x11Of, type X11 } from "../keyboard/x11";
 import { useApp, waitForSidebar, type Browser } from "../webdriver/app";
 import { installFrameProbe, takeFrameTimes, type FrameTime } from "./frameProbe";
 import { settledMemory, total } from "./memory";
-import { loadAverage, zvidOf } from "./scanLoop";
+import { loadAverage, percentile, zvidOf } from "./scanLoop";
 
 const unitsPerRound = Number(process.env.ZV_DAY_UNITS ?? 100);
 const minutes = Number(process.env.ZV_DAY_MINUTES ?? 15);
@@ -82,12 +82,6 @@ const mainTitle = () => document.querySelector("main h1")?.textContent ?? null;
 const pathOf = () => location.pathname;
 
 type Round = { round: number; units: number; seconds: number; rss: number; times: FrameTime[]; unanswered: number };
-
-function percentile(values: number[], p: number): number {
-  if (values.length === 0) return NaN;
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
-}
 
 const p95 = (times: FrameTime[], kind?: FrameTime["kind"]) =>
   percentile(times.filter((time) => kind === undefined || time.kind === kind).map((time) => time.ms), 95);

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useId, useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "../lib";
 import { underDialog, whenDialogOpens } from "./dialogFocus";
@@ -28,7 +28,6 @@ export function Tooltip({ text, children, className }: TooltipProps) {
   const wrapper = useRef<HTMLSpanElement>(null);
   const tip = useRef<HTMLDivElement>(null);
   const timer = useRef<number | undefined>(undefined);
-  const id = useId();
 
   const trigger = () => wrapper.current?.firstElementChild ?? null;
   const hide = useCallback(() => {
@@ -92,7 +91,6 @@ export function Tooltip({ text, children, className }: TooltipProps) {
         createPortal(
           <div
             ref={tip}
-            id={id}
             role="tooltip"
             data-slot="tooltip"
             className="pointer-events-none fixed z-60 rounded border border-border bg-bg-card px-2 py-1 text-xs whitespace-nowrap text-text-primary"
