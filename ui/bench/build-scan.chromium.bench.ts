@@ -6,7 +6,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { chromium, type CDPSession } from "@playwright/test";
 import { test } from "vitest";
-import { rowCount } from "../e2e/probes";
+import { rowCount } from "../probes";
 import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";
 
 const units = Number(process.env.ZV_BENCH_UNITS ?? 5000);

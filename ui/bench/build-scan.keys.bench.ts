@@ -5,7 +5,7 @@
 // units, the resident memory of the app's processes and the Enter-to-frame times of those units; then
 // the growth per unit after the first mark, and the last mark's p95 against the second's.
 import { test } from "vitest";
-import { firstCells, foundZvid, scanField } from "../e2e/probes";
+import { firstCells, foundZvid, scanField } from "../probes";
 import { x11Of } from "../keyboard/x11";
 import { clickSidebarLink, useApp, waitForPath, type Browser } from "../webdriver/app";
 import { installFrameProbe, takeFrameTimes } from "./frameProbe";

@@ -7,7 +7,7 @@
 // figures show memory still in use rather than garbage not yet collected.
 import { Key } from "webdriverio";
 import { test } from "vitest";
-import { scanField } from "../e2e/probes";
+import { scanField } from "../probes";
 import { clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { memoryLines, settledMemory, total, type Mark } from "./memory";
 import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";

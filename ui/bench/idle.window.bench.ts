@@ -8,7 +8,7 @@ import { execFile } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { promisify } from "node:util";
 import { test } from "vitest";
-import { foundZvid, perpetualAnimations, type Perpetual } from "../e2e/probes";
+import { foundZvid, perpetualAnimations, type Perpetual } from "../probes";
 import { x11Of, type X11 } from "../keyboard/x11";
 import { useApp, waitForPath, waitForScreenLoaded, waitForSidebar, type Browser } from "../webdriver/app";
 import { descendants } from "./memory";

@@ -6,7 +6,7 @@
 // the app's processes once the round has settled and the p95 of the time from each Enter and click to
 // the first frame rendered after the change it brought.
 import { test } from "vitest";
-import { firstCells, firstRowText, foundZvid, scanField } from "../e2e/probes";
+import { firstCells, firstRowText, foundZvid, scanField } from "../probes";
 import { x11Of, type X11 } from "../keyboard/x11";
 import { useApp, waitForSidebar, type Browser } from "../webdriver/app";
 import { installFrameProbe, takeFrameTimes, type FrameTime } from "./frameProbe";

@@ -1,7 +1,7 @@
 import { test as base, expect, type ConsoleMessage } from "@playwright/test";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
-import { breachPolicy } from "./probes";
+import { breachPolicy } from "../probes";
 
 // The content policy in a real browser: what an attacker could inject into the page is blocked while
 // the app's own script runs, and another origin receives nothing. The shared guard fails a test on

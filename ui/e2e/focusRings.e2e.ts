@@ -1,7 +1,7 @@
 import { expect, test, type Page } from "./fixtures";
 import { BuildPage } from "./pages/build";
 import { SalesPage } from "./pages/sales";
-import { focusRingContrast } from "./probes";
+import { focusRingContrast } from "../probes";
 
 /** Every colour token of the theme, as the page paints it (#rrggbb). */
 function themeColours(page: Page): Promise<string[]> {

@@ -1,7 +1,7 @@
 import { test, expect, type Page } from "./fixtures";
 import { DashboardPage } from "./pages/dashboard";
 import { SettingsPage } from "./pages/settings";
-import { perpetualAnimations } from "./probes";
+import { perpetualAnimations } from "../probes";
 
 // Motion without end costs a frame of the engine's work for every position it draws, so the beam
 // steps 20 times a second, and all of it holds still for a person who asks the system for less motion.

@@ -1,5 +1,5 @@
 import { test, expect } from "./fixtures";
-import { loadingSeen, watchLoading } from "./probes";
+import { loadingSeen, watchLoading } from "../probes";
 import { ReportsPage } from "./pages/reports";
 
 test.describe("reports", () => {

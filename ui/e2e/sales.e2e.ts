@@ -1,7 +1,7 @@
 import { expectNoAxeViolations } from "./axe";
 import { expect, test } from "./fixtures";
 import { SalesPage } from "./pages/sales";
-import { focusRingCuts } from "./probes";
+import { focusRingCuts } from "../probes";
 
 test.describe("sales", () => {
   let sales: SalesPage;

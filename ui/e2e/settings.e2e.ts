@@ -1,7 +1,7 @@
 import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
 import { SettingsPage } from "./pages/settings";
-import { recordedLooks, recordLooks } from "./probes";
+import { recordedLooks, recordLooks } from "../probes";
 
 test.describe("settings", () => {
   // Generous: the machines that run these are often busy.

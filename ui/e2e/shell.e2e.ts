@@ -1,6 +1,6 @@
 import { test, expect, type Page } from "./fixtures";
 import { ScreenPage } from "./pages/ScreenPage";
-import { columnWidth, focusRingCuts, markDocument, sameDocument } from "./probes";
+import { columnWidth, focusRingCuts, markDocument, sameDocument } from "../probes";
 
 const yellow = "rgb(241, 196, 15)";
 

@@ -1,6 +1,6 @@
 import { spawn } from "node:child_process";
 import { beforeAll, describe, expect, test } from "vitest";
-import { recordedInputOrder, recordInputOrder, type InputRecord } from "../e2e/probes";
+import { recordedInputOrder, recordInputOrder, type InputRecord } from "../probes";
 import type { Browser } from "../webdriver/app";
 import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { x11Of, type StreamStep, type X11 } from "./x11";

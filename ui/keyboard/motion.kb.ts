@@ -1,7 +1,7 @@
 import { execFile, spawn, type ChildProcess } from "node:child_process";
 import { promisify } from "node:util";
 import { afterAll, expect, test } from "vitest";
-import { perpetualAnimations } from "../e2e/probes";
+import { perpetualAnimations } from "../probes";
 import { useApp, waitForScreenLoaded } from "../webdriver/app";
 import { x11Of } from "./x11";
 

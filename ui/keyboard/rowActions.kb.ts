@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, test } from "vitest";
-import { firstRowText, focusRingContrast, focusRingCuts } from "../e2e/probes";
+import { firstRowText, focusRingContrast, focusRingCuts } from "../probes";
 import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { focusedName } from "./focus";
 import { x11Of, type X11 } from "./x11";

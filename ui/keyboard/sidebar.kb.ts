@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, test } from "vitest";
-import { focusRingCuts } from "../e2e/probes";
+import { focusRingCuts } from "../probes";
 import { sidebarWidth, useApp, waitForPath, waitForScreenLoaded, waitForSidebar } from "../webdriver/app";
 import { focusedName } from "./focus";
 import { x11Of, type X11 } from "./x11";

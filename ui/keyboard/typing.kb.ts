@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, test } from "vitest";
-import { firstCells, firstRowText, foundZvid, scanField } from "../e2e/probes";
+import { firstCells, firstRowText, foundZvid, scanField } from "../probes";
 import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
 import { focusedName } from "./focus";
 import { x11Of, type X11 } from "./x11";

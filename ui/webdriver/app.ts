@@ -1,7 +1,7 @@
 import { resolve } from "node:path";
 import { remote } from "webdriverio";
 import { afterAll, afterEach, beforeAll, expect } from "vitest";
-import { columnWidth } from "../e2e/probes";
+import { columnWidth } from "../probes";
 import { startDriver, type Driver } from "./driver";
 
 export type Browser = WebdriverIO.Browser;

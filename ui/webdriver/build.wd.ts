@@ -1,6 +1,6 @@
 import { Key } from "webdriverio";
 import { describe, expect, test } from "vitest";
-import { firstRowText, foundZvid, rowCount, scanField } from "../e2e/probes";
+import { firstRowText, foundZvid, rowCount, scanField } from "../probes";
 import { byName, clickSidebarLink, useApp, waitForPath } from "./app";
 
 const app = useApp();

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { breachPolicy, markDocument, sameDocument } from "../e2e/probes";
+import { breachPolicy, markDocument, sameDocument } from "../probes";
 import { clickSidebarLink, startAddress, useApp, waitForPath } from "./app";
 import { startOutsideServer } from "./outside";
 

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { recordedLooks, recordLooks } from "../e2e/probes";
+import { recordedLooks, recordLooks } from "../probes";
 import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./app";
 
 const app = useApp();

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { firstCells } from "../e2e/probes";
+import { firstCells } from "../probes";
 import { byName, clickSidebarLink, useApp, waitForPath, type Browser } from "./app";
 
 const app = useApp();

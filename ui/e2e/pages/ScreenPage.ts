@@ -1,5 +1,5 @@
 import { expect, type Locator, type Page } from "@playwright/test";
-import { loadingSeen, watchLoading } from "../probes";
+import { loadingSeen, watchLoading } from "../../probes";
 import type { ScreenOf, SidebarLabel } from "./screens";
 
 /**
