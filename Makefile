@@ -48,4 +48,4 @@ dev: bootstrap
 	@scripts/dev.sh $(BUILD_DIR)-dev/zelvastack
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-dev build-fuzz build-fuzz-coverage ui/dist ui/dist-gallery
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-dev build-floor build-fuzz build-fuzz-coverage ui/dist ui/dist-gallery

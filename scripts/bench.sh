@@ -8,7 +8,8 @@
 # sale recorded, paid and shipped, and every screen visited, with the resident memory and the frame
 # p95 of each round; the idle CPU of the real window on the Dashboard (focused, another window
 # focused, minimised) and on each screen; and the start of the real window (first paint, resident
-# memory) beside WebKitGTK's own MiniBrowser on the same documents.
+# memory) beside WebKitGTK's own MiniBrowser on the same documents; and the engine's own floor under
+# the same window: a bare page's start, and its memory as codes are typed (scripts/engine-floor.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build/host/zv_bench --benchmark_counters_tabular=true "$@"
@@ -22,3 +23,5 @@ scripts/idle-cpu.sh
 (cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/idle.window.bench.ts)
 # First paint and resident memory, interleaved with MiniBrowser's, each run on a fresh display.
 scripts/first-paint.sh
+# The engine's floor: the smallest page that scans, embedded in the app's window in place of the interface.
+scripts/engine-floor.sh

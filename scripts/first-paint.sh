@@ -13,6 +13,8 @@ serve=${SERVE:-$build/zelvastack-serve}
 minibrowser=${MINIBROWSER:-/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser}
 rounds=${PAINT_ROUNDS:-4}
 settle=${SETTLE_SECONDS:-4}
+# What the printed lines call the program measured against MiniBrowser.
+label=${PAINT_LABEL:-the app}
 
 source scripts/virtual-display.sh
 begin_session first-paint
@@ -100,8 +102,8 @@ awk '
       for (i = 1; i <= n[who]; i++) { p[i] = paint[who, i]; c[i] = cpu[who, i]; m[i] = memory[who, i]; o[i] = own[who, i] }
       mp[who] = median(p, n[who]); mc[who] = median(c, n[who]); mm[who] = median(m, n[who]); mo[who] = median(o, n[who])
     }
-    printf "first-paint: medians: app painted after %d ms (%d ms of CPU) holding %.0f MB (%.0f MB private); MiniBrowser %d ms (%d ms of CPU), %.0f MB (%.0f MB private)\n",
-      mp["app"], mc["app"], mm["app"] / 1024, mo["app"] / 1024, mp["minibrowser"], mc["minibrowser"], mm["minibrowser"] / 1024, mo["minibrowser"] / 1024
-    printf "first-paint: the app over MiniBrowser: first paint %.2fx, CPU to first paint %.2fx, resident memory %.2fx (private %.2fx)\n",
-      mp["app"] / mp["minibrowser"], mc["app"] / mc["minibrowser"], mm["app"] / mm["minibrowser"], mo["app"] / mo["minibrowser"]
-  }' "$results"
+    printf "first-paint: medians: %s painted after %d ms (%d ms of CPU) holding %.0f MB (%.0f MB private); MiniBrowser %d ms (%d ms of CPU), %.0f MB (%.0f MB private)\n",
+      label, mp["app"], mc["app"], mm["app"] / 1024, mo["app"] / 1024, mp["minibrowser"], mc["minibrowser"], mm["minibrowser"] / 1024, mo["minibrowser"] / 1024
+    printf "first-paint: %s over MiniBrowser: first paint %.2fx, CPU to first paint %.2fx, resident memory %.2fx (private %.2fx)\n",
+      label, mp["app"] / mp["minibrowser"], mc["app"] / mc["minibrowser"], mm["app"] / mm["minibrowser"], mo["app"] / mo["minibrowser"]
+  }' label="$label" "$results"
