@@ -91,6 +91,30 @@ export default tseslint.config(
     },
   },
   ...importRules,
+  // Page models stand alone: the navigation table imports them, never the other way round.
+  {
+    files: ["e2e/pages/**"],
+    ignores: ["e2e/pages/navigation.ts"],
+    rules: {
+      "no-restricted-imports": ["error", { patterns: [{ regex: "(^|/)navigation$", message: "A page model never imports the navigation table." }] }],
+      "no-restricted-syntax": ["error", { selector: "ImportExpression", message: "A page model imports nothing on use." }],
+    },
+  },
+  // What runs in the page is sent as source text: a probe imports only other probes.
+  {
+    files: ["probes/**"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            { regex: "^\\.\\./", message: "probes/ imports nothing of ours outside it." },
+            { regex: "^\\.(/index)?$", message: "Inside probes/, import the file itself, not the folder's index." },
+          ],
+        },
+      ],
+    },
+  },
   // Playwright fixtures call `use`, and the WebDriver, keyboard and benchmark files `useApp`: none is a React hook.
   { files: ["e2e/**", "webdriver/**", "keyboard/**", "bench/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
 );

@@ -1,17 +1,15 @@
 import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
+import { labels, openScreen, screens } from "./pages/navigation";
 import { ScreenPage } from "./pages/ScreenPage";
-
-const paths = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"];
 
 test.describe("accessibility", () => {
   // An axe run over a whole page takes seconds of its own.
   test.slow();
 
-  for (const path of paths) {
-    test(`${path} has no axe violations once loaded`, async ({ page }) => {
-      const screen = new ScreenPage(page);
-      await screen.open(path);
+  for (const label of labels) {
+    test(`${screens[label].path} has no axe violations once loaded`, async ({ page }) => {
+      const screen = await openScreen(page, label);
       await expect(screen.main).toHaveCount(1);
       await expectNoAxeViolations(page);
     });
@@ -20,7 +18,6 @@ test.describe("accessibility", () => {
   test("every navigation link is named by its label, collapsed and expanded", async ({ page }) => {
     const screen = new ScreenPage(page);
     await screen.open("/");
-    const labels = ["Dashboard", "Pallets", "Build", "Items", "Sales", "Reports", "Settings"];
     // Collapsed: the labels have left the layout once the column has narrowed.
     await expect(screen.column).toHaveCSS("width", "70px");
     await expect(screen.navLink("Pallets").locator("span")).toBeHidden();

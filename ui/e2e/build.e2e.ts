@@ -1,8 +1,8 @@
 import { expectNoAxeViolations } from "./axe";
-import { recordButtonStates } from "./buttonStates";
-import { recordFades } from "./fades";
 import { test, expect } from "./fixtures";
 import { BuildPage } from "./pages/build";
+import { goTo } from "./pages/navigation";
+import { recordedFades, recordedStates, recordFades, recordLooks } from "../probes";
 
 test.describe("build pallet", () => {
   test.describe.configure({ timeout: 60_000 });
@@ -13,11 +13,11 @@ test.describe("build pallet", () => {
     await build.expectTotals({ items: "3", cost: "$450.00", value: "$850.00", profit: "$400.00" });
 
     await build.field.pressSequentially("zv-2026-009999");
-    const searchStates = await recordButtonStates(page, "Search");
+    await page.evaluate(recordLooks, "Search");
     await build.field.press("Enter");
     await expect(build.foundBox).toBeVisible();
     // The lookup shows on the button while it runs, and the button comes back once it has answered.
-    expect(await searchStates()).toEqual([
+    expect(await page.evaluate(recordedStates)).toEqual([
       { text: "Search", disabled: false },
       { text: "Searching...", disabled: true },
       { text: "Search", disabled: false },
@@ -83,7 +83,7 @@ test.describe("build pallet", () => {
     const build = new BuildPage(page);
     await build.open();
     const trash = page.getByRole("button", { name: "Remove Samsung Galaxy S22 Ultra" });
-    const dialog = page.getByRole("dialog", { name: "Remove Item" });
+    const dialog = build.dialog("Remove Item");
 
     await trash.focus();
     await page.keyboard.press("Enter");
@@ -105,7 +105,7 @@ test.describe("build pallet", () => {
   test("the last unit removed fades out before the empty state shows", async ({ page }) => {
     const build = new BuildPage(page);
     await build.open();
-    const dialog = page.getByRole("dialog", { name: "Remove Item" });
+    const dialog = build.dialog("Remove Item");
     const remove = async (title: string) => {
       await page.getByRole("button", { name: `Remove ${title}` }).click();
       await dialog.getByRole("button", { name: "Remove", exact: true }).click();
@@ -115,10 +115,10 @@ test.describe("build pallet", () => {
     await remove("Apple Watch Series 7");
     await expect(build.rows).toHaveCount(1);
 
-    const fades = await recordFades(page, "tbody tr", "ZV-2026-001234");
+    await page.evaluate(recordFades, { selector: "tbody tr", text: "ZV-2026-001234" });
     await remove("iPhone 13 Pro - 256GB - Graphite");
     await expect(page.getByText("No items added yet")).toBeVisible();
-    expect(await fades()).toEqual([{ to: "0", duration: 300 }]);
+    expect(await page.evaluate(recordedFades)).toEqual([{ to: "0", duration: 300 }]);
     await expect(page.getByRole("button", { name: "Mark Complete" })).toHaveCount(0);
     await build.expectTotals({ items: "0", cost: "$0.00", value: "$0.00", profit: "$0.00" });
   });
@@ -138,7 +138,7 @@ test.describe("build pallet", () => {
     const build = new BuildPage(page);
     await build.open("/build/1");
     await page.getByRole("button", { name: "Mark Complete" }).click();
-    const dialog = page.getByRole("dialog", { name: "Complete Pallet" });
+    const dialog = build.dialog("Complete Pallet");
     await expect(dialog).toContainText("Are you sure you want to mark Mixed Electronics #042 as complete?");
     await expect(dialog.locator("dl > div")).toHaveText(["Items:3", "Total Cost:$450.00", "Est. Value:$850.00"]);
     await dialog.getByRole("button", { name: "Complete Pallet" }).click();
@@ -152,7 +152,7 @@ test.describe("build pallet", () => {
     await expect(build.rows).toHaveCount(4);
     await build.field.pressSequentially("zv-kept");
 
-    await build.goTo("Build");
+    await goTo(page, "Build");
     await expect(page).toHaveURL(/\/build$/);
     await expect(build.field).toBeFocused();
     await expect(build.spinner).toHaveCount(0);
@@ -175,7 +175,7 @@ test.describe("build pallet", () => {
       ["Remove Samsung Galaxy S22 Ultra", "Remove Item"],
     ]) {
       await page.getByRole("button", { name: opener }).click();
-      const dialog = page.getByRole("dialog", { name: title });
+      const dialog = build.dialog(title);
       await expect(dialog).toBeVisible();
       await expectNoAxeViolations(page);
       await dialog.getByRole("button", { name: "Cancel" }).click();

@@ -1,7 +1,8 @@
 import { test as base, expect, type ConsoleMessage } from "@playwright/test";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
-import { breachPolicy } from "../probes";
+import { ScreenPage } from "./pages/ScreenPage";
+import { breachPolicy, compileOutcome, loadScript, watchViolations } from "../probes";
 
 // The content policy in a real browser: what an attacker could inject into the page is blocked while
 // the app's own script runs, and another origin receives nothing. The shared guard fails a test on
@@ -27,14 +28,6 @@ test.afterAll(async () => {
   await new Promise<void>((resolve) => outside.close(() => resolve()));
 });
 
-declare global {
-  interface Window {
-    zvViolations?: string[];
-    zvEval?: string;
-    zvFunction?: string;
-  }
-}
-
 test("injected script, handlers, eval and outside loads are blocked while the app runs", async ({ page }) => {
   const consoleErrors: string[] = [];
   const pageErrors: string[] = [];
@@ -43,17 +36,12 @@ test("injected script, handlers, eval and outside loads are blocked while the ap
   });
   page.on("pageerror", (error) => pageErrors.push(error.message));
 
-  await page.goto(`${process.env.ZV_APP_URL}/`);
+  await new ScreenPage(page).visit("/");
   // The app's own module script rendered the interface under the policy.
   await expect(page.locator("#root > *").first()).toBeVisible();
   expect(consoleErrors).toEqual([]);
 
-  await page.evaluate(() => {
-    window.zvViolations = [];
-    document.addEventListener("securitypolicyviolation", (event) => {
-      window.zvViolations!.push(event.violatedDirective);
-    });
-  });
+  await page.evaluate(watchViolations);
 
   // A script from the app's own origin that tries eval and the Function constructor.
   await page.route("**/zv-eval-probe.js", (route) =>
@@ -66,22 +54,9 @@ test("injected script, handlers, eval and outside loads are blocked while the ap
   );
 
   // Code the page runs asks to compile strings (the evaluation here is exempt as a debugger's).
-  await page.evaluate(
-    () =>
-      new Promise<void>((resolve, reject) => {
-        const probe = document.createElement("script");
-        probe.onload = () => resolve();
-        probe.onerror = () => reject(new Error("the same-origin probe did not load"));
-        probe.src = "/zv-eval-probe.js";
-        document.body.append(probe);
-      }),
-  );
+  await page.evaluate(loadScript, "/zv-eval-probe.js");
   const breaches = await page.evaluate(breachPolicy, `${outsideUrl}/`);
-  const outcome = await page.evaluate(() => ({
-    evalResult: window.zvEval,
-    functionResult: window.zvFunction,
-    violations: [...window.zvViolations!].sort(),
-  }));
+  const outcome = await page.evaluate(compileOutcome);
 
   expect(breaches).toEqual({ inlineScript: false, inlineHandler: false, fetch: "TypeError", image: "blocked", script: "blocked" });
   expect(outcome).toEqual({

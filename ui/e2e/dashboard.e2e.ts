@@ -7,9 +7,7 @@ test.describe("dashboard", () => {
 
   test("shows the spinner, then the headline figures with the beam on Total Pallets alone", async ({ page }) => {
     const dashboard = new DashboardPage(page);
-    const seen = await dashboard.watchLoading();
-    await dashboard.open();
-    expect(await seen()).toEqual(["spinner", "title"]);
+    expect(await dashboard.openWatchingLoading()).toEqual(["spinner", "title"]);
     await expect(dashboard.spinner).toHaveCount(0);
     await expect(page.getByText("Overview of your pallet operations")).toBeVisible();
 

@@ -1,8 +1,9 @@
 import { test as base, expect, type Page } from "@playwright/test";
+import { ScreenPage } from "./pages/ScreenPage";
 
 type Fixtures = {
-  /** Opens a path of the app served by zelvastack-serve. */
-  openApp: (path: string) => Promise<void>;
+  /** The app served by zelvastack-serve, as whatever screen a path shows. */
+  app: ScreenPage;
   /** Opens a path of the dev-only component gallery. */
   openGallery: (path?: string) => Promise<void>;
 };
@@ -27,10 +28,8 @@ export const test = base.extend<Fixtures & { guard: void }>({
     },
     { auto: true },
   ],
-  openApp: async ({ page }, use) => {
-    await use(async (path: string) => {
-      await page.goto(`${process.env.ZV_APP_URL}${path}`);
-    });
+  app: async ({ page }, use) => {
+    await use(new ScreenPage(page));
   },
   openGallery: async ({ page }, use) => {
     await use(async (path = "/") => {

@@ -1,6 +1,7 @@
 import type { Locator } from "@playwright/test";
 import { expect, test, type Page } from "./fixtures";
 import { colourDistance, computed, pixels, rgba, tiltAngles } from "./gallery-helpers";
+import { animationTimings, topEdgeDepth } from "../probes";
 
 test.beforeEach(async ({ openGallery }) => {
   await openGallery("/effects");
@@ -32,10 +33,7 @@ test.describe("TiltCard", () => {
     await page.mouse.move(box.x + box.width / 2, box.y + 1);
     await expect.poll(async () => (await tiltAngles(card)).aboutX).toBeCloseTo(4, 1);
     // Away from the viewer: the top edge's depth becomes negative.
-    const topDepth = await card.evaluate((element) => {
-      const m = new DOMMatrix(getComputedStyle(element).transform);
-      return m.transformPoint(new DOMPoint(0, -(element as HTMLElement).offsetHeight / 2, 0)).z;
-    });
+    const topDepth = await card.evaluate(topEdgeDepth);
     expect(topDepth).toBeLessThan(0);
 
     await page.mouse.move(box.x + box.width + 100, box.y + box.height + 100);
@@ -129,13 +127,7 @@ async function litPixels(page: Page, host: Locator) {
 test.describe("BorderBeam", () => {
   test("runs on the animation clock: one infinite circuit per duration, in 20 steps a second", async ({ page }) => {
     const spot = page.getByTestId("beam-wide").locator("[data-slot='border-beam'] > *");
-    const timing = await spot.evaluate((element) =>
-      element.getAnimations().map((animation) => {
-        const t = animation.effect!.getComputedTiming();
-        const easing = getComputedStyle(element).animationTimingFunction;
-        return { name: (animation as CSSAnimation).animationName, duration: t.duration, iterations: t.iterations, easing, playState: animation.playState };
-      }),
-    );
+    const timing = await spot.evaluate(animationTimings);
     expect(timing).toEqual([{ name: "border-beam", duration: 5000, iterations: Infinity, easing: "steps(100)", playState: "running" }]);
   });
 

@@ -1,5 +1,6 @@
 import { expect, test } from "./fixtures";
 import { colourDistance, computed, pixels, rgba, shadowLayers } from "./gallery-helpers";
+import { rootProperties } from "../probes";
 
 const inputShadow = [
   "rgba(0, 0, 0, 0.1) 0px 2px 3px -1px",
@@ -62,10 +63,7 @@ test.describe("Input", () => {
   });
 
   test("the glow is painted in the brand yellow's second name, --zv-yellow", async ({ page }) => {
-    const root = await page.evaluate(() => {
-      const style = getComputedStyle(document.documentElement);
-      return [style.getPropertyValue("--zv-yellow"), style.getPropertyValue("--color-zv-yellow")];
-    });
+    const root = await page.evaluate(rootProperties, ["--zv-yellow", "--color-zv-yellow"]);
     expect(root).toEqual(["#f1c40f", "#f1c40f"]);
 
     // Drawn from the property: another value of it gives another glow.

@@ -1,23 +1,14 @@
 import type { Locator, Page } from "@playwright/test";
+import { computedStyles, decodePng, paintedColour, tiltAngles as tiltAnglesOf } from "../probes";
 
 /** Computed values of the named style properties. */
 export function computed(locator: Locator, properties: string[]): Promise<Record<string, string>> {
-  return locator.evaluate((element, names) => {
-    const style = getComputedStyle(element);
-    return Object.fromEntries(names.map((name) => [name, style.getPropertyValue(name)]));
-  }, properties);
+  return locator.evaluate(computedStyles, properties);
 }
 
 /** Any CSS colour (oklch, color-mix results included) as 8-bit [r, g, b, a], as the browser paints it. */
 export function rgba(page: Page, colour: string): Promise<number[]> {
-  return page.evaluate((value) => {
-    const canvas = document.createElement("canvas");
-    canvas.width = canvas.height = 1;
-    const context = canvas.getContext("2d")!;
-    context.fillStyle = value;
-    context.fillRect(0, 0, 1, 1);
-    return Array.from(context.getImageData(0, 0, 1, 1).data);
-  }, colour);
+  return page.evaluate(paintedColour, colour);
 }
 
 /** The layers of a computed box-shadow, without the transparent placeholders Tailwind keeps. */
@@ -44,17 +35,7 @@ export type Pixels = { width: number; height: number; at: (x: number, y: number)
 /** The painted pixels of an element, read back through a canvas in the page. */
 export async function pixels(page: Page, locator: Locator): Promise<Pixels> {
   const png = await locator.screenshot();
-  const { width, height, data } = await page.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${base64}`;
-    await image.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext("2d")!;
-    context.drawImage(image, 0, 0);
-    return { width: image.width, height: image.height, data: Array.from(context.getImageData(0, 0, image.width, image.height).data) };
-  }, png.toString("base64"));
+  const { width, height, data } = await page.evaluate(decodePng, png.toString("base64"));
   return {
     width,
     height,
@@ -69,9 +50,5 @@ export function colourDistance(a: number[], b: number[]): number {
 
 /** Tilt of an element from its computed transform: rotation about the vertical and horizontal axes, in degrees. */
 export function tiltAngles(locator: Locator): Promise<{ aboutY: number; aboutX: number }> {
-  return locator.evaluate((element) => {
-    const m = new DOMMatrix(getComputedStyle(element).transform);
-    const degrees = 180 / Math.PI;
-    return { aboutY: Math.atan2(-m.m13, m.m11) * degrees, aboutX: Math.asin(-m.m32) * degrees };
-  });
+  return locator.evaluate(tiltAnglesOf);
 }

@@ -1,6 +1,7 @@
 import { expect, test } from "./fixtures";
 import { expectNoAxeViolations } from "./axe";
 import { computed, rgba } from "./gallery-helpers";
+import { closeModalReadingEcho, sidewaysOverflow } from "../probes";
 
 test.describe("Modal", () => {
   test.beforeEach(async ({ openGallery }) => {
@@ -32,13 +33,7 @@ test.describe("Modal", () => {
     const dialog = page.getByRole("dialog", { name: "Create Pallet" });
     await expect(page.getByTestId("modal-echo")).toHaveText("Mixed Electronics #042");
     // Close and read right after React commits, long before the exit animation can end on a loaded machine.
-    const echoWhileLeaving = await page.evaluate(async () => {
-      const backdrop = document.querySelector('[role="dialog"]')!.parentElement!;
-      backdrop.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
-      backdrop.dispatchEvent(new MouseEvent("click", { bubbles: true }));
-      await new Promise((resolve) => setTimeout(resolve)); // let React commit the close
-      return document.querySelector('[data-id="modal-echo"]')?.textContent;
-    });
+    const echoWhileLeaving = await page.evaluate(closeModalReadingEcho);
     expect(echoWhileLeaving).toBe("Mixed Electronics #042");
     await expect(dialog).toHaveCount(0);
   });
@@ -90,10 +85,7 @@ test.describe("AnimatedTabs", () => {
 
   test("a strip wider than its row scrolls sideways without a scrollbar", async ({ page }) => {
     const list = page.getByTestId("tabs-narrow").getByRole("tablist");
-    const sizes = await list.evaluate((element: HTMLElement) => ({
-      overflows: element.scrollWidth > element.clientWidth,
-      scrollbar: element.offsetHeight - element.clientHeight,
-    }));
+    const sizes = await list.evaluate(sidewaysOverflow);
     expect(sizes).toEqual({ overflows: true, scrollbar: 0 });
     await list.hover();
     await page.mouse.wheel(200, 0);

@@ -1,4 +1,5 @@
-import { test, expect, type Page } from "./fixtures";
+import { test, expect } from "./fixtures";
+import type { ScreenPage } from "./pages/ScreenPage";
 
 // The content policy the host sends with every page; the host adds no script hashes of its own.
 const policy =
@@ -8,18 +9,18 @@ const policy =
   "style-src 'self' 'unsafe-inline'; " +
   "script-src 'self'";
 
-async function openAndCapture(page: Page, openApp: (path: string) => Promise<void>, path: string) {
-  const document = page.waitForResponse((response) => response.request().resourceType() === "document");
-  await openApp(path);
+async function openAndCapture(app: ScreenPage, path: string) {
+  const document = app.page.waitForResponse((response) => response.request().resourceType() === "document");
+  await app.visit(path);
   return document;
 }
 
-test("the entry document loads with the policy and its module script runs under it", async ({ page, openApp }) => {
+test("the entry document loads with the policy and its module script runs under it", async ({ page, app }) => {
   const scripts: string[] = [];
   page.on("response", (response) => {
     if (response.request().resourceType() === "script") scripts.push(response.headers()["content-type"] ?? "");
   });
-  const document = await openAndCapture(page, openApp, "/");
+  const document = await openAndCapture(app, "/");
 
   expect(document.status()).toBe(200);
   expect(document.headers()["content-type"]).toBe("text/html");
@@ -30,9 +31,9 @@ test("the entry document loads with the policy and its module script runs under 
   expect(new Set(scripts)).toEqual(new Set(["text/javascript"]));
 });
 
-test("a deep interface path reloads into the entry document", async ({ page, openApp, request }) => {
+test("a deep interface path reloads into the entry document", async ({ page, app, request }) => {
   const entry = await (await request.get(`${process.env.ZV_APP_URL}/`)).text();
-  const document = await openAndCapture(page, openApp, "/pallets/3/edit");
+  const document = await openAndCapture(app, "/pallets/3/edit");
 
   expect(document.status()).toBe(200);
   expect(document.headers()["content-type"]).toBe("text/html");

@@ -1,8 +1,8 @@
 import { expectNoAxeViolations } from "./axe";
-import { recordFades } from "./fades";
 import { test, expect } from "./fixtures";
 import { ItemsPage } from "./pages/items";
 import { PalletsPage } from "./pages/pallets";
+import { recordedFades, recordFades } from "../probes";
 
 const allZvids = [
   "ZV-2026-001234",
@@ -16,9 +16,7 @@ const figures = { "Total Items": "6", "Total Cost": "$3,150.00", "Est. Value": "
 
 test("shows the spinner, then the figures, the pallet choices and one row per unit", async ({ page }) => {
   const screen = new ItemsPage(page);
-  const seen = await screen.watchLoading();
-  await screen.open();
-  expect(await seen()).toEqual(["spinner", "title"]);
+  expect(await screen.openWatchingLoading()).toEqual(["spinner", "title"]);
   for (const [label, value] of Object.entries(figures)) await expect(screen.figure(label)).toHaveText(value);
   await expect(screen.palletSelect.locator("option")).toHaveText([
     "All Pallets",
@@ -87,10 +85,10 @@ test("a row that passes again fades in; one that stops passing goes at once", as
   await screen.open();
   await screen.search.fill("samsung");
   await expect(screen.rows).toHaveCount(2);
-  const fades = await recordFades(page, "tbody tr", "001234");
+  await page.evaluate(recordFades, { selector: "tbody tr", text: "001234" });
   await screen.search.fill("");
   await expect(screen.rows.filter({ hasText: "001234" })).toHaveCSS("opacity", "1");
-  expect(await fades()).toEqual([{ to: "1", duration: 300 }]);
+  expect(await page.evaluate(recordedFades)).toEqual([{ to: "1", duration: 300 }]);
   await screen.search.fill("iphone 13");
   // Read once, without waiting: a leaving row would still be there.
   expect(await screen.rows.count()).toBe(1);

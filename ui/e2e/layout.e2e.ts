@@ -1,10 +1,8 @@
 import { test, expect, type Page } from "./fixtures";
-import { measureLayout, measureLongTexts, settleLayout } from "./layout";
-import { BuildPage } from "./pages/build";
-import { SalesPage } from "./pages/sales";
+import { labels, openScreen, screens } from "./pages/navigation";
 import { ScreenPage } from "./pages/ScreenPage";
+import { measureLayout, measureLongTexts, settleLayout } from "../probes";
 
-const screens = ["/", "/pallets", "/build", "/items", "/sales", "/reports", "/settings"];
 const sizes = [
   { width: 900, height: 600 },
   { width: 1024, height: 700 },
@@ -12,14 +10,16 @@ const sizes = [
   { width: 1920, height: 1080 },
 ];
 
-/** Takes the window through every size, each with the column closed and open, and gathers the faults that `measure` finds. */
-async function sweep(page: Page, measure: (page: Page) => Promise<string[]>): Promise<string[]> {
+/** Takes the window through every size, each with the column closed and open, and gathers the faults that the `measures` find. */
+async function sweep(page: Page, measures: (() => string[])[]): Promise<string[]> {
   const screen = new ScreenPage(page);
   const faults: string[] = [];
   const measureAt = async (where: string, width: string) => {
-    await settleLayout(page);
+    await page.evaluate(settleLayout);
     await expect(screen.column).toHaveCSS("width", width);
-    for (const fault of await measure(page)) faults.push(`${where}: ${fault}`);
+    for (const measure of measures) {
+      for (const fault of await page.evaluate(measure)) faults.push(`${where}: ${fault}`);
+    }
   };
   for (const size of sizes) {
     await page.setViewportSize(size);
@@ -36,11 +36,11 @@ async function sweep(page: Page, measure: (page: Page) => Promise<string[]>): Pr
 test.describe("layout sweep", () => {
   test.slow();
 
-  for (const path of screens) {
-    test(`${path} holds from 900 × 600 to 1920 × 1080, column closed and open`, async ({ page }) => {
+  for (const label of labels) {
+    test(`${screens[label].path} holds from 900 × 600 to 1920 × 1080, column closed and open`, async ({ page }) => {
       await page.setViewportSize(sizes[0]);
-      await new ScreenPage(page).open(path);
-      expect(await sweep(page, measureLayout)).toEqual([]);
+      await openScreen(page, label);
+      expect(await sweep(page, [measureLayout])).toEqual([]);
     });
   }
 });
@@ -49,9 +49,8 @@ test.describe("layout sweep", () => {
 const long = (start = "") => start + "7".repeat(300 - start.length);
 
 const withLongRows: Record<string, (page: Page) => Promise<void>> = {
-  "/sales": async (page) => {
-    const sales = new SalesPage(page);
-    await sales.open();
+  [screens.Sales.path]: async (page) => {
+    const sales = await openScreen(page, "Sales");
     await sales.button("Add Customer").click();
     await sales.addCustomer.name.fill(long("N"));
     await sales.addCustomer.company.fill(long("C"));
@@ -68,9 +67,8 @@ const withLongRows: Record<string, (page: Page) => Promise<void>> = {
     await sales.markShipped.submit.click();
     await expect(row).toContainText(long());
   },
-  "/build": async (page) => {
-    const build = new BuildPage(page);
-    await build.open();
+  [screens.Build.path]: async (page) => {
+    const build = await openScreen(page, "Build");
     await build.field.fill(long("zv-"));
     await build.field.press("Enter");
     await expect(build.foundBox).toBeVisible();
@@ -86,7 +84,7 @@ test.describe("layout sweep with rows of 300-character unbroken texts", () => {
     test(`${path}: the texts break in their cells, widen no table and leave every header and action in view`, async ({ page }) => {
       await page.setViewportSize(sizes[2]);
       await addRows(page);
-      const faults = await sweep(page, async (at) => [...(await measureLayout(at)), ...(await measureLongTexts(at))]);
+      const faults = await sweep(page, [measureLayout, measureLongTexts]);
       expect(faults).toEqual([]);
     });
   }

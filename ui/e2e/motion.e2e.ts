@@ -1,39 +1,18 @@
 import { test, expect, type Page } from "./fixtures";
 import { DashboardPage } from "./pages/dashboard";
 import { SettingsPage } from "./pages/settings";
-import { perpetualAnimations } from "../probes";
+import { perpetualAnimations, recordedPlacements, recordPlacements } from "../probes";
 
 // Motion without end costs a frame of the engine's work for every position it draws, so the beam
 // steps 20 times a second, and all of it holds still for a person who asks the system for less motion.
 
-type RowLook = { offset: number; opacity: number };
-
-declare global {
-  interface Window {
-    zvRowLooks?: RowLook[];
-  }
-}
-
-/** From the next document on, notes the horizontal offset and opacity of every status row of the Dashboard at each frame. */
-function recordRowLooks() {
-  window.zvRowLooks = [];
-  const look = () => {
-    for (const row of Array.from(document.querySelectorAll('[data-slot="status-row"]'))) {
-      const style = getComputedStyle(row);
-      window.zvRowLooks!.push({ offset: new DOMMatrix(style.transform).m41, opacity: Number(style.opacity) });
-    }
-    requestAnimationFrame(look);
-  };
-  requestAnimationFrame(look);
-}
-
 /** The status rows' looks, frame by frame, while they entered the Dashboard. */
 async function rowLooksWhileEntering(page: Page) {
-  await page.addInitScript(recordRowLooks);
+  await page.addInitScript(recordPlacements, '[data-slot="status-row"]');
   await new DashboardPage(page).open();
   // The rows' entrance is over well within a second.
   await page.waitForTimeout(1000);
-  const looks = await page.evaluate(() => window.zvRowLooks!);
+  const looks = await page.evaluate(recordedPlacements);
   expect(looks.length).toBeGreaterThan(0);
   return looks;
 }

@@ -1,7 +1,8 @@
 import { expectNoAxeViolations } from "./axe";
-import { recordFades } from "./fades";
 import { test, expect, type Page } from "./fixtures";
+import { goTo, openScreen } from "./pages/navigation";
 import { PalletsPage } from "./pages/pallets";
+import { recordedFades, recordedGlide, recordFades, recordGlide } from "../probes";
 
 const sampleNames = [
   "Mixed Electronics #042",
@@ -12,19 +13,11 @@ const sampleNames = [
 ];
 const yellow = "rgb(241, 196, 15)";
 
-type Frame = { left: number };
-
-async function open(page: Page) {
-  const screen = new PalletsPage(page);
-  await screen.open();
-  return screen;
-}
+const open = (page: Page) => openScreen(page, "Pallets");
 
 test("shows the spinner, then every pallet as a card with its values, badges and actions", async ({ page }) => {
   const screen = new PalletsPage(page);
-  const seen = await screen.watchLoading();
-  await screen.open();
-  expect(await seen()).toEqual(["spinner", "title"]);
+  expect(await screen.openWatchingLoading()).toEqual(["spinner", "title"]);
   await expect(screen.cardTitles).toHaveText(sampleNames);
 
   const mixed = screen.card("1");
@@ -180,29 +173,14 @@ test("delete names the pallet, removes its card with an exit while the others gl
 
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
-  const fades = await recordFades(page, '[data-slot="pallet-card"][data-id="2"]');
+  await page.evaluate(recordFades, { selector: '[data-slot="pallet-card"][data-id="2"]' });
   // From the confirming click on, records frame by frame where the card after the leaving one stands,
   // until a second after the leaving card is gone.
-  await page.evaluate(() => {
-    const frames: Frame[] = [];
-    const done = new Promise<Frame[]>((resolve) => {
-      let goneAt = 0;
-      const sample = () => {
-        const leaving = document.querySelector<HTMLElement>('[data-slot="pallet-card"][data-id="2"]');
-        const next = document.querySelector<HTMLElement>('[data-slot="pallet-card"][data-id="3"]')!.getBoundingClientRect();
-        frames.push({ left: next.left });
-        if (!leaving && !goneAt) goneAt = performance.now();
-        if (goneAt && performance.now() - goneAt > 1000) resolve(frames);
-        else requestAnimationFrame(sample);
-      };
-      document.addEventListener("click", () => requestAnimationFrame(sample), { capture: true, once: true });
-    });
-    Object.assign(window, { deleteFrames: done });
-  });
+  await page.evaluate(recordGlide, { leaving: '[data-slot="pallet-card"][data-id="2"]', follower: '[data-slot="pallet-card"][data-id="3"]' });
   await screen.deleteDialog.getByRole("button", { name: "Delete" }).click();
-  const samples = await page.evaluate(() => (window as unknown as { deleteFrames: Promise<Frame[]> }).deleteFrames);
+  const samples = await page.evaluate(recordedGlide);
 
-  expect(await fades()).toContainEqual({ to: "0", duration: 300 });
+  expect(await page.evaluate(recordedFades)).toContainEqual({ to: "0", duration: 300 });
   const [first, last] = [samples[0], samples.at(-1)!];
   expect(last.left).toBeLessThan(first.left);
   const between = samples.filter((frame) => frame.left < first.left - 1 && frame.left > last.left + 1);
@@ -214,7 +192,8 @@ test("delete names the pallet, removes its card with an exit while the others gl
   await expect(screen.deleteDialog).toHaveCount(0);
 
   // Leaving the screen and coming back starts again from the sample set.
-  const again = await (await screen.goTo("Items")).goTo("Pallets");
+  await goTo(page, "Items");
+  const again = await goTo(page, "Pallets");
   await expect(again.cards).toHaveCount(5);
 });
 

@@ -1,7 +1,8 @@
 import { expectNoAxeViolations } from "./axe";
 import { expect, test } from "./fixtures";
+import { goTo } from "./pages/navigation";
 import { SalesPage } from "./pages/sales";
-import { focusRingCuts } from "../probes";
+import { focusRingCuts, glyphGap as glyphGapOf } from "../probes";
 
 test.describe("sales", () => {
   let sales: SalesPage;
@@ -38,14 +39,7 @@ test.describe("sales", () => {
   });
 
   test("glyph buttons keep 16 px between glyph and label; the tab strip its own 16 px below", async ({ page }) => {
-    // The distance from a button's glyph to the first letter of its label.
-    const glyphGap = (button: ReturnType<typeof sales.button>) =>
-      button.evaluate((element) => {
-        const glyph = element.querySelector("svg")!.getBoundingClientRect();
-        const label = document.createRange();
-        label.selectNodeContents(element.lastChild!);
-        return label.getBoundingClientRect().left - glyph.right;
-      });
+    const glyphGap = (button: ReturnType<typeof sales.button>) => button.evaluate(glyphGapOf);
     expect(await glyphGap(sales.button("Add Customer"))).toBe(16);
     expect(await glyphGap(sales.button("Record Sale"))).toBe(16);
     await sales.rows.first().getByRole("button", { name: "Mark as Shipped" }).click();
@@ -240,10 +234,11 @@ test.describe("sales", () => {
     await expect(sales.customerTiles.last()).toContainText("$0.00");
   });
 
-  test("leaving the screen discards every change", async () => {
+  test("leaving the screen discards every change", async ({ page }) => {
     await sales.recordSaleOf("TV Lot #003 ($7,500.00)", "Jordan Vale");
     await expect(sales.rows).toHaveCount(3);
-    const again = await (await sales.goTo("Dashboard")).goTo("Sales");
+    await goTo(page, "Dashboard");
+    const again = await goTo(page, "Sales");
     await expect(again.rows).toHaveCount(2);
     await expect(again.figure("Total Revenue")).toHaveText("$8,300.00");
   });

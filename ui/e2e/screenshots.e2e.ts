@@ -1,30 +1,18 @@
 import { fileURLToPath } from "node:url";
 import { test, expect, type Page } from "./fixtures";
-import { settleLayout } from "./layout";
-import { ScreenPage } from "./pages/ScreenPage";
+import { labels, openScreen, type ScreenLabel } from "./pages/navigation";
+import { contentScroll, settleLayout } from "../probes";
 
 // Each screen and each dialog at 1280 × 800 against its committed picture (screenshots.e2e.ts-snapshots/).
 // A deliberate change of the look updates the pictures in the same commit:
 //   npx playwright test e2e/screenshots.e2e.ts --update-snapshots
 
-const screens = [
-  ["dashboard", "/"],
-  ["pallets", "/pallets"],
-  ["build", "/build"],
-  ["items", "/items"],
-  ["sales", "/sales"],
-  ["reports", "/reports"],
-  ["settings", "/settings"],
-] as const;
-
 /** Opens a screen with the column closed and the pointer resting in the content area's padding. */
-async function openAt(page: Page, path: string): Promise<ScreenPage> {
-  const screen = new ScreenPage(page);
-  await screen.open(path);
+async function openAt(page: Page, label: ScreenLabel): Promise<void> {
+  const screen = await openScreen(page, label);
   await page.mouse.move(1276, 4);
   await expect(screen.column).toHaveCSS("width", "70px");
-  await settleLayout(page);
-  return screen;
+  await page.evaluate(settleLayout);
 }
 
 // The beam's travelling spot is hidden rather than boxed over: a masking box would also hide the
@@ -40,59 +28,57 @@ async function expectPicture(page: Page, name: string): Promise<void> {
 test.describe("screenshots", () => {
   test.slow();
 
-  for (const [name, path] of screens) {
+  for (const label of labels) {
+    const name = label.toLowerCase();
     test(`the ${name} screen matches its picture, top to bottom`, async ({ page }) => {
-      await openAt(page, path);
+      await openAt(page, label);
       // One picture per window height of the scrolling content, the last one at its end.
-      const { height, view } = await page.evaluate(() => {
-        const main = document.querySelector("main")!;
-        return { height: main.scrollHeight, view: main.clientHeight };
-      });
+      const { height, view } = await page.evaluate(contentScroll);
       const stops = [];
       for (let top = 0; top < height - view; top += view) stops.push(top);
       stops.push(Math.max(0, height - view));
       for (const [index, top] of stops.entries()) {
         await page.evaluate((top) => document.querySelector("main")!.scrollTo(0, top), top);
-        await settleLayout(page);
+        await page.evaluate(settleLayout);
         await expectPicture(page, `${name}-${index + 1}`);
       }
     });
   }
 
-  const dialogs: [string, string, (page: Page) => Promise<void>][] = [
-    ["create-pallet", "/pallets", (page) => page.getByRole("button", { name: "Create Pallet" }).click()],
+  const dialogs: [string, ScreenLabel, (page: Page) => Promise<void>][] = [
+    ["create-pallet", "Pallets", (page) => page.getByRole("button", { name: "Create Pallet" }).click()],
     [
       "delete-pallet",
-      "/pallets",
+      "Pallets",
       async (page) => {
         await page.getByRole("button", { name: "Actions for Premium Phones #015" }).click();
         await page.getByRole("button", { name: "Delete", exact: true }).click();
       },
     ],
-    ["complete-pallet", "/build", (page) => page.getByRole("button", { name: "Mark Complete" }).click()],
-    ["remove-item", "/build", (page) => page.getByRole("button", { name: "Remove Samsung Galaxy S22 Ultra" }).click()],
-    ["record-sale", "/sales", (page) => page.getByRole("main").getByRole("button", { name: "Record Sale" }).click()],
-    ["add-customer", "/sales", (page) => page.getByRole("main").getByRole("button", { name: "Add Customer" }).click()],
+    ["complete-pallet", "Build", (page) => page.getByRole("button", { name: "Mark Complete" }).click()],
+    ["remove-item", "Build", (page) => page.getByRole("button", { name: "Remove Samsung Galaxy S22 Ultra" }).click()],
+    ["record-sale", "Sales", (page) => page.getByRole("main").getByRole("button", { name: "Record Sale" }).click()],
+    ["add-customer", "Sales", (page) => page.getByRole("main").getByRole("button", { name: "Add Customer" }).click()],
     [
       "add-customer-over-record-sale",
-      "/sales",
+      "Sales",
       async (page) => {
         await page.getByRole("main").getByRole("button", { name: "Record Sale" }).click();
         await page.getByRole("dialog", { name: "Record Sale" }).getByRole("button", { name: "Add customer" }).click();
       },
     ],
-    ["mark-shipped", "/sales", (page) => page.getByRole("button", { name: "Mark as Shipped" }).click()],
+    ["mark-shipped", "Sales", (page) => page.getByRole("button", { name: "Mark as Shipped" }).click()],
   ];
 
-  for (const [name, path, openDialog] of dialogs) {
+  for (const [name, label, openDialog] of dialogs) {
     test(`the ${name} dialog matches its picture`, async ({ page }) => {
-      await openAt(page, path);
+      await openAt(page, label);
       await openDialog(page);
       const count = name === "add-customer-over-record-sale" ? 2 : 1;
       await expect(page.getByRole("dialog")).toHaveCount(count);
       // Away from every field, so no glow or hover look shows.
       await page.mouse.move(1276, 796);
-      await settleLayout(page);
+      await page.evaluate(settleLayout);
       await expectPicture(page, name);
     });
   }

@@ -1,7 +1,8 @@
 import { expectNoAxeViolations } from "./axe";
 import { test, expect } from "./fixtures";
+import { goTo } from "./pages/navigation";
 import { SettingsPage } from "./pages/settings";
-import { recordedLooks, recordLooks } from "../probes";
+import { recordedLooks, recordLooks, shownRendition } from "../probes";
 
 test.describe("settings", () => {
   // Generous: the machines that run these are often busy.
@@ -27,7 +28,7 @@ test.describe("settings", () => {
 
     const logo = page.locator("main").getByRole("img", { name: "ZelvaStack Logo" });
     await expect
-      .poll(() => logo.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth > 0 && new URL(image.currentSrc).pathname))
+      .poll(() => logo.evaluate(shownRendition))
       .toBe("/logo-z-64.jpg");
     const box = await logo.boundingBox();
     expect([box?.width, box?.height]).toEqual([64, 64]);
@@ -96,9 +97,9 @@ test.describe("settings", () => {
     ]);
 
     // Amounts elsewhere stay in dollars, and a new visit starts from the defaults.
-    const dashboard = await settings.goTo("Dashboard");
+    await goTo(page, "Dashboard");
     await expect(page.getByText("$28,500.00")).toBeVisible();
-    const again = await dashboard.goTo("Settings");
+    const again = await goTo(page, "Settings");
     await expect(again.currency).toHaveValue("USD");
     await expect(again.category).toHaveValue("MIXED");
   });

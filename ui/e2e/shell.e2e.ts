@@ -1,26 +1,19 @@
 import { test, expect, type Page } from "./fixtures";
-import { ScreenPage } from "./pages/ScreenPage";
-import { columnWidth, focusRingCuts, markDocument, sameDocument } from "../probes";
+import { labels, screens } from "./pages/navigation";
+import type { ScreenPage } from "./pages/ScreenPage";
+import { columnWidth, focusRingCuts, markDocument, sameDocument, shownRendition } from "../probes";
 
 const yellow = "rgb(241, 196, 15)";
 
-// While the column is open the narrow-width panel also exists, hidden; so desktop queries stay inside the column.
-const desktopColumn = (page: Page) => new ScreenPage(page).column;
-const navLink = (page: Page, label: string) => new ScreenPage(page).navLink(label);
+// While the column is open the narrow-width panel also exists, hidden; so desktop queries stay inside
+// the column (the model's column and navLink).
 const width = (page: Page) => page.evaluate(columnWidth);
 
 test.describe("navigation", () => {
-  test("each entry is highlighted on its own path only", async ({ page, openApp }) => {
-    for (const [path, label] of [
-      ["/", "Dashboard"],
-      ["/pallets", "Pallets"],
-      ["/build", "Build"],
-      ["/items", "Items"],
-      ["/sales", "Sales"],
-      ["/reports", "Reports"],
-      ["/settings", "Settings"],
-    ]) {
-      await openApp(path);
+  test("each entry is highlighted on its own path only", async ({ page, app }) => {
+    for (const label of labels) {
+      const { path } = screens[label];
+      await app.visit(path);
       const active = page.locator('aside nav a[aria-current="page"]');
       await expect(active).toHaveCount(1);
       await expect(active).toHaveText(label);
@@ -36,9 +29,9 @@ test.describe("navigation", () => {
     }
   });
 
-  test("no entry is highlighted below a screen's own path", async ({ page, openApp }) => {
+  test("no entry is highlighted below a screen's own path", async ({ page, app }) => {
     for (const path of ["/pallets/1", "/build/6", "/pallets/3/edit", "/pallets/new"]) {
-      await openApp(path);
+      await app.visit(path);
       await expect(page.locator("aside nav a")).toHaveCount(7);
       await expect(page.locator('aside nav a[aria-current="page"]')).toHaveCount(0);
       for (const link of await page.locator("aside nav a").all()) {
@@ -47,55 +40,55 @@ test.describe("navigation", () => {
     }
   });
 
-  test("a link moves to its screen without reloading the document", async ({ page, openApp }) => {
-    await openApp("/");
+  test("a link moves to its screen without reloading the document", async ({ page, app }) => {
+    await app.visit("/");
     await page.evaluate(markDocument);
-    await navLink(page, "Sales").click();
+    await app.navLink("Sales").click();
     await expect(page).toHaveURL(/\/sales$/);
-    await expect(navLink(page, "Sales")).toHaveAttribute("aria-current", "page");
+    await expect(app.navLink("Sales")).toHaveAttribute("aria-current", "page");
     expect(await page.evaluate(sameDocument)).toBe(true);
     await page.goBack();
-    await expect(navLink(page, "Dashboard")).toHaveAttribute("aria-current", "page");
+    await expect(app.navLink("Dashboard")).toHaveAttribute("aria-current", "page");
   });
 });
 
 test.describe("screen lifetime", () => {
   // Marks the shown screen's element; the mark survives only while the same screen stays shown.
-  async function markScreen(page: Page) {
-    await expect(new ScreenPage(page).spinner).toHaveCount(0);
-    await page.locator("main > *").first().evaluate((element) => element.setAttribute("data-marked", ""));
+  async function markScreen(app: ScreenPage) {
+    await expect(app.spinner).toHaveCount(0);
+    await app.page.locator("main > *").first().evaluate((element) => element.setAttribute("data-marked", ""));
   }
   const marked = (page: Page) => page.locator("main > [data-marked]");
 
-  test("the Pallets screen stays across its paths and is replaced on leaving", async ({ page, openApp }) => {
-    await openApp("/pallets/3/edit");
-    await markScreen(page);
-    await navLink(page, "Pallets").click();
+  test("the Pallets screen stays across its paths and is replaced on leaving", async ({ page, app }) => {
+    await app.visit("/pallets/3/edit");
+    await markScreen(app);
+    await app.navLink("Pallets").click();
     await expect(page).toHaveURL(/\/pallets$/);
     await expect(marked(page)).toHaveCount(1);
     await page.goBack();
     await expect(page).toHaveURL(/\/pallets\/3\/edit$/);
     await expect(marked(page)).toHaveCount(1);
-    await navLink(page, "Items").click();
+    await app.navLink("Items").click();
     await expect(page).toHaveURL(/\/items$/);
     await expect(marked(page)).toHaveCount(0);
   });
 
-  test("the Build Pallet screen stays between /build/6 and /build", async ({ page, openApp }) => {
-    await openApp("/build/6");
-    await markScreen(page);
-    await navLink(page, "Build").click();
+  test("the Build Pallet screen stays between /build/6 and /build", async ({ page, app }) => {
+    await app.visit("/build/6");
+    await markScreen(app);
+    await app.navLink("Build").click();
     await expect(page).toHaveURL(/\/build$/);
     await expect(marked(page)).toHaveCount(1);
-    await navLink(page, "Pallets").click();
+    await app.navLink("Pallets").click();
     await expect(marked(page)).toHaveCount(0);
   });
 });
 
 test.describe("desktop column", () => {
-  test("collapses to 70 px after start and widens with its labels under the pointer", async ({ page, openApp }) => {
-    await openApp("/items");
-    const column = desktopColumn(page);
+  test("collapses to 70 px after start and widens with its labels under the pointer", async ({ page, app }) => {
+    await app.visit("/items");
+    const column = app.column;
     const label = page.locator("aside nav a span", { hasText: "Dashboard" });
     const name = page.locator("aside a[href='/'] > span").first();
     const user = page.locator("aside").getByText("Tolvane");
@@ -120,8 +113,8 @@ test.describe("desktop column", () => {
     await expect(user).toBeHidden();
   });
 
-  test("opens for the keyboard's focus, rings whole, and closes once focus and pointer have both left", async ({ page, openApp }) => {
-    await openApp("/items");
+  test("opens for the keyboard's focus, rings whole, and closes once focus and pointer have both left", async ({ page, app }) => {
+    await app.visit("/items");
     await page.mouse.move(900, 400);
     await expect.poll(() => width(page)).toBe(70);
     const label = page.locator("aside nav a span", { hasText: "Dashboard" });
@@ -136,9 +129,9 @@ test.describe("desktop column", () => {
     await expect.poll(() => width(page)).toBe(300);
     await expect(label).toBeVisible();
     await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
-    for (const label of ["Dashboard", "Pallets", "Build", "Items", "Sales", "Reports", "Settings"]) {
+    for (const label of labels) {
       await page.keyboard.press("Tab");
-      await expect(navLink(page, label)).toBeFocused();
+      await expect(app.navLink(label)).toBeFocused();
       await expect.poll(() => page.evaluate(focusRingCuts)).toEqual([]);
     }
     expect(await width(page)).toBe(300);
@@ -150,9 +143,9 @@ test.describe("desktop column", () => {
 
     // Focus leaves with the pointer inside: it stays open until the pointer leaves too.
     await page.keyboard.press("Shift+Tab");
-    await expect(navLink(page, "Settings")).toBeFocused();
+    await expect(app.navLink("Settings")).toBeFocused();
     await expect.poll(() => width(page)).toBe(300);
-    await desktopColumn(page).hover();
+    await app.column.hover();
     await page.keyboard.press("Tab");
     await stayOpen();
     await page.mouse.move(900, 400);
@@ -160,30 +153,30 @@ test.describe("desktop column", () => {
 
     // The pointer leaves with focus inside: it stays open until focus leaves too.
     await page.keyboard.press("Shift+Tab");
-    await desktopColumn(page).hover();
+    await app.column.hover();
     await page.mouse.move(900, 400);
     await stayOpen();
     await page.keyboard.press("Tab");
     await expect.poll(() => width(page)).toBe(70);
   });
 
-  test("a link chosen with the pointer leaves the column to the pointer alone", async ({ page, openApp }) => {
-    await openApp("/items");
-    await desktopColumn(page).hover();
+  test("a link chosen with the pointer leaves the column to the pointer alone", async ({ page, app }) => {
+    await app.visit("/items");
+    await app.column.hover();
     await expect.poll(() => width(page)).toBe(300);
-    await navLink(page, "Sales").click();
+    await app.navLink("Sales").click();
     await expect(page).toHaveURL(/\/sales$/);
     await page.mouse.move(900, 400);
     await expect.poll(() => width(page)).toBe(70);
   });
 
-  test("draws the sidebar and the document in the theme colours", async ({ page, openApp }) => {
-    await openApp("/");
+  test("draws the sidebar and the document in the theme colours", async ({ page, app }) => {
+    await app.visit("/");
     const body = page.locator("body");
     await expect(body).toHaveCSS("background-color", "rgb(10, 10, 10)");
     await expect(body).toHaveCSS("color", "rgb(250, 250, 250)");
     await expect(body).toHaveCSS("font-family", /^-apple-system, BlinkMacSystemFont/);
-    const column = desktopColumn(page);
+    const column = app.column;
     await expect(column).toHaveCSS("background-color", "rgb(20, 20, 20)");
     await expect(column).toHaveCSS("border-right", "1px solid rgb(39, 39, 42)");
     await expect(column).toHaveCSS("padding", "16px");
@@ -201,12 +194,10 @@ for (const [scale, rendition] of [
   test.describe(`at device scale ${scale}`, () => {
     test.use({ deviceScaleFactor: scale });
 
-    test(`shows the logo from ${rendition}, 32 px, cropped to its square with 6 px corners`, async ({ page, openApp }) => {
-      await openApp("/");
+    test(`shows the logo from ${rendition}, 32 px, cropped to its square with 6 px corners`, async ({ page, app }) => {
+      await app.visit("/");
       const logo = page.locator("aside").getByAltText("ZelvaStack Logo");
-      const shown = () =>
-        logo.evaluate((image: HTMLImageElement) => (image.complete && image.naturalWidth > 0 ? new URL(image.currentSrc).pathname : ""));
-      await expect.poll(shown).toBe(rendition);
+      await expect.poll(() => logo.evaluate(shownRendition)).toBe(rendition);
       const box = await logo.boundingBox();
       expect([box?.width, box?.height]).toEqual([32, 32]);
       await expect(logo).toHaveCSS("object-fit", "cover");
@@ -219,9 +210,9 @@ for (const [scale, rendition] of [
 test.describe("below 768 px", () => {
   test.use({ viewport: { width: 767, height: 800 } });
 
-  test("shows the bar and the title bar instead of the column", async ({ page, openApp }) => {
-    await openApp("/build/6");
-    await expect(desktopColumn(page)).toBeHidden();
+  test("shows the bar and the title bar instead of the column", async ({ page, app }) => {
+    await app.visit("/build/6");
+    await expect(app.column).toBeHidden();
     const open = page.getByRole("button", { name: "Open menu" });
     await expect(open).toBeVisible();
     const bar = open.locator("xpath=../..");
@@ -233,7 +224,7 @@ test.describe("below 768 px", () => {
     await expect(page.locator("main")).toHaveCSS("padding", "16px");
   });
 
-  test("titles each screen", async ({ page, openApp }) => {
+  test("titles each screen", async ({ page, app }) => {
     for (const [path, title] of [
       ["/", "Dashboard"],
       ["/pallets/1", "Pallets"],
@@ -241,13 +232,13 @@ test.describe("below 768 px", () => {
       ["/items", "Items"],
       ["/settings", "Settings"],
     ]) {
-      await openApp(path);
+      await app.visit(path);
       await expect(page.locator("header")).toHaveText(title);
     }
   });
 
-  test("the menu panel opens on menu, stays open while navigating and closes only on x", async ({ page, openApp }) => {
-    await openApp("/");
+  test("the menu panel opens on menu, stays open while navigating and closes only on x", async ({ page, app }) => {
+    await app.visit("/");
     await page.getByRole("button", { name: "Open menu" }).click();
     const close = page.getByRole("button", { name: "Close menu" });
     await expect(close).toBeVisible();
@@ -268,17 +259,17 @@ test.describe("below 768 px", () => {
     await expect(page.getByRole("button", { name: "Open menu" })).toBeVisible();
   });
 
-  test("from 768 px the column returns and the bar and title bar go", async ({ page, openApp }) => {
+  test("from 768 px the column returns and the bar and title bar go", async ({ page, app }) => {
     await page.setViewportSize({ width: 768, height: 800 });
-    await openApp("/sales");
-    await expect(desktopColumn(page)).toBeVisible();
+    await app.visit("/sales");
+    await expect(app.column).toBeVisible();
     await expect(page.getByRole("button", { name: "Open menu" })).toBeHidden();
     await expect(page.locator("header")).toBeHidden();
   });
 });
 
-test("an unmatched path draws only the page background", async ({ page, openApp }) => {
-  await openApp("/no/such/screen");
+test("an unmatched path draws only the page background", async ({ page, app }) => {
+  await app.visit("/no/such/screen");
   await expect(page.locator("body")).toHaveCSS("background-color", "rgb(10, 10, 10)");
   await expect(page.locator("#root")).toBeEmpty();
   await expect(page.locator("#root")).toHaveJSProperty("childElementCount", 0);

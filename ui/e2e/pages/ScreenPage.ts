@@ -1,6 +1,5 @@
 import { expect, type Locator, type Page } from "@playwright/test";
 import { loadingSeen, watchLoading } from "../../probes";
-import type { ScreenOf, SidebarLabel } from "./screens";
 
 /**
  * A screen of the app in its frame, found as a person finds it: by names and roles, and by the parts
@@ -15,10 +14,28 @@ export class ScreenPage {
 
   constructor(readonly page: Page) {}
 
+  /**
+   * Loads the document at a path and waits for nothing more: for the document itself, a path no
+   * screen answers, or a screen before it has loaded.
+   */
+  async visit(path: string): Promise<void> {
+    await this.page.goto(`${process.env.ZV_APP_URL}${path}`);
+  }
+
   /** Opens a path, the screen's own by default, and waits until the screen has loaded its data. */
   async open(path = this.path): Promise<void> {
-    await this.page.goto(`${process.env.ZV_APP_URL}${path}`);
+    await this.visit(path);
     await this.loaded();
+  }
+
+  /**
+   * Opens a path as open() does, noting from the document's start whether the loading spinner and
+   * then the title appear, so the spinner is seen however briefly it shows. Returns what was noted, in order.
+   */
+  async openWatchingLoading(path = this.path): Promise<string[]> {
+    await this.page.addInitScript(watchLoading);
+    await this.open(path);
+    return this.page.evaluate(loadingSeen);
   }
 
   /** Resolves once the screen shows its title and no loading spinner. */
@@ -26,25 +43,6 @@ export class ScreenPage {
     // The first paint can take a while on a busy machine; later steps are quick.
     await expect(this.heading).toBeVisible({ timeout: 20_000 });
     await expect(this.spinner).toHaveCount(0);
-  }
-
-  /** Clicks the sidebar entry with this label and returns the screen it opens, once that has loaded. */
-  async goTo<Label extends SidebarLabel>(label: Label): Promise<ScreenOf<Label>> {
-    // Imported on use: the screens' models extend this class.
-    const { screenPages } = await import("./screens");
-    await this.navLink(label).click();
-    const screen = new screenPages[label](this.page) as ScreenOf<Label>;
-    await screen.loaded();
-    return screen;
-  }
-
-  /**
-   * From the next document on, notes whether the loading spinner and then the title appear, so a test
-   * sees the spinner however late it gets to look. Returns what has been noted, in order.
-   */
-  async watchLoading(): Promise<() => Promise<string[]>> {
-    await this.page.addInitScript(watchLoading);
-    return () => this.page.evaluate(loadingSeen);
   }
 
   get spinner(): Locator {
@@ -68,6 +66,11 @@ export class ScreenPage {
   /** The shown screen's title: its level-one heading. */
   get heading(): Locator {
     return this.main.getByRole("heading", { level: 1, name: this.title, exact: true });
+  }
+
+  /** The open dialog with this title. */
+  dialog(title: string): Locator {
+    return this.page.getByRole("dialog", { name: title });
   }
 
   /** The card that shows a figure, by the figure's label ("Total Cost"). */

@@ -34,10 +34,10 @@ export class PalletsPage extends ScreenPage {
     return this.part("pallet-menu");
   }
   get createDialog(): Locator {
-    return this.page.getByRole("dialog", { name: "Create New Pallet" });
+    return this.dialog("Create New Pallet");
   }
   get deleteDialog(): Locator {
-    return this.page.getByRole("dialog", { name: "Delete Pallet" });
+    return this.dialog("Delete Pallet");
   }
 
   /** The tile of a status, by its label ("Sold"). */

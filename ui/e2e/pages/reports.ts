@@ -1,4 +1,5 @@
 import type { Locator } from "@playwright/test";
+import { textWithoutSelects } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Reports screen at "/reports", once its reports are shown. */
@@ -36,10 +37,6 @@ export class ReportsPage extends ScreenPage {
   }
   /** Every text of the screen's content area but the period select, to compare before and after an action. */
   content(): Promise<string | null> {
-    return this.main.evaluate((main) => {
-      const copy = main.cloneNode(true) as HTMLElement;
-      copy.querySelectorAll("select").forEach((select) => select.remove());
-      return copy.textContent;
-    });
+    return this.main.evaluate(textWithoutSelects);
   }
 }

@@ -36,10 +36,6 @@ export class SalesPage extends ScreenPage {
     return this.page.getByRole("list", { name: "Customers" }).getByRole("listitem");
   }
 
-  dialog(title: "Record Sale" | "Add Customer" | "Mark as Shipped"): Locator {
-    return this.page.getByRole("dialog", { name: title });
-  }
-
   get recordSale() {
     const dialog = this.dialog("Record Sale");
     return {

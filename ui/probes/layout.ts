@@ -1,0 +1,350 @@
+/**
+ * Measures the shown screen's boxes and lines and returns one text per fault found:
+ * - an identifier (ZVID), an amount of money, a date, a badge, the label of a button, a tab or a
+ *   table's column, or a screen's title or description drawn on more than one line;
+ * - a badge not 22 px high (the height of a 12 px line in its pill);
+ * - an element or a piece of text that reaches into its card's padding or beyond (or, placed out of
+ *   the flow, beyond its border), unless a scrolling table inside the card holds it;
+ * - a table wider than its holder that cannot be scrolled, or whose last column cannot be brought
+ *   into view by scrolling;
+ * - a row's action (a link or button in its last cell) that, with the table scrolled sideways to
+ *   either end and the row scrolled into view, does not lie wholly inside the table's visible part
+ *   and the viewport, or lies under something else;
+ * - content that makes the content area itself scroll sideways;
+ * - a pallet card's name that runs under its menu button, or is cut more than 4 px before it.
+ */
+export function measureLayout(): string[] {
+  const faults: string[] = [];
+  const main = document.querySelector("main");
+  if (!main) return ["no content area"];
+  const slack = 0.5;
+  const cardSelector = '[data-slot="card"], [data-slot="spotlight-card"], [data-slot="tilt-card-body"]';
+  // Decorations that move along or beyond their host's edge by design, and text meant for screen readers only.
+  const ignored = '[data-slot="border-beam"], [data-slot="spotlight"], .sr-only';
+  const name = (element: Element) => {
+    const text = (element.textContent ?? "").trim().replace(/\s+/g, " ");
+    const label = element.getAttribute("aria-label");
+    return `<${element.tagName.toLowerCase()}> "${(label ?? text).slice(0, 40)}"`;
+  };
+  const px = (value: number) => Math.round(value * 10) / 10;
+
+  const lineCount = (rects: DOMRectList | DOMRect[]) => {
+    const tops: number[] = [];
+    for (const rect of Array.from(rects)) {
+      if (rect.width === 0 || rect.height === 0) continue;
+      if (!tops.some((top) => Math.abs(top - rect.top) < rect.height / 2)) tops.push(rect.top);
+    }
+    return tops.length;
+  };
+
+  // The lines the text inside an element takes (boxes of elements in it, a highlight say, do not count).
+  const textLines = (element: Element) => {
+    const rects: DOMRect[] = [];
+    const inside = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (let node = inside.nextNode(); node; node = inside.nextNode()) {
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      rects.push(...Array.from(range.getClientRects()));
+    }
+    return lineCount(rects);
+  };
+
+  // The part of a box that can be seen: cut by `first` and every ancestor of it that clips, up to
+  // (not including) `stop`.
+  type Box = { left: number; top: number; right: number; bottom: number };
+  const clipped = (box: Box, first: Element | null, stop: Element): Box => {
+    // A DOMRect's sides are getters, which spreading would not copy.
+    const result = { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+    for (let node = first; node && node !== stop; node = node.parentElement) {
+      const style = getComputedStyle(node);
+      if (style.overflowX === "visible" && style.overflowY === "visible") continue;
+      const clip = node.getBoundingClientRect();
+      if (style.overflowX !== "visible") {
+        result.left = Math.max(result.left, clip.left);
+        result.right = Math.min(result.right, clip.right);
+      }
+      if (style.overflowY !== "visible") {
+        result.top = Math.max(result.top, clip.top);
+        result.bottom = Math.min(result.bottom, clip.bottom);
+      }
+    }
+    return result;
+  };
+  const outside = (box: Box, limit: Box) => {
+    if (box.right - box.left <= 0 || box.bottom - box.top <= 0) return false;
+    return (
+      box.left < limit.left - slack ||
+      box.right > limit.right + slack ||
+      box.top < limit.top - slack ||
+      box.bottom > limit.bottom + slack
+    );
+  };
+  const show = (box: Box) => `${px(box.left)}..${px(box.right)} × ${px(box.top)}..${px(box.bottom)}`;
+  // Inside the card's border and padding.
+  const contentBox = (card: Element): Box => {
+    const rect = card.getBoundingClientRect();
+    const style = getComputedStyle(card);
+    const side = (name: string) => parseFloat(style.getPropertyValue(`border-${name}-width`)) + parseFloat(style.getPropertyValue(`padding-${name}`));
+    return { left: rect.left + side("left"), top: rect.top + side("top"), right: rect.right - side("right"), bottom: rect.bottom - side("bottom") };
+  };
+  // Placed out of the flow (a menu button, a tooltip): it may use the card's padding.
+  const placed = (element: Element, card: Element) => {
+    for (let node: Element | null = element; node && node !== card; node = node.parentElement) {
+      if (["absolute", "fixed"].includes(getComputedStyle(node).position)) return true;
+    }
+    return false;
+  };
+  const shown = (element: Element) => {
+    if (element.closest(ignored)) return false;
+    const style = getComputedStyle(element);
+    if (style.display === "none" || style.visibility === "hidden") return false;
+    const rect = element.getBoundingClientRect();
+    return rect.width > 0 && rect.height > 0;
+  };
+
+  // Single-line tokens inside text.
+  const month = "(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)";
+  const tokens = new RegExp(
+    [`ZV-\\d{4}-\\d{6}`, `-?\\$\\d[\\d,]*\\.\\d{2}`, `${month} \\d{1,2}, \\d{4}(?:, \\d{2}:\\d{2} [AP]M)?`].join("|"),
+    "gi",
+  );
+  const walker = document.createTreeWalker(main, NodeFilter.SHOW_TEXT);
+  const texts: Text[] = [];
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const parent = node.parentElement;
+    if (parent && shown(parent) && (node.textContent ?? "").trim() !== "") texts.push(node as Text);
+  }
+  for (const text of texts) {
+    for (const match of (text.textContent ?? "").matchAll(tokens)) {
+      const range = document.createRange();
+      range.setStart(text, match.index);
+      range.setEnd(text, match.index + match[0].length);
+      const lines = lineCount(range.getClientRects());
+      if (lines > 1) faults.push(`"${match[0]}" takes ${lines} lines`);
+    }
+  }
+
+  // Labels of buttons and tabs, a screen's title and its description.
+  const oneLine = '[data-slot="button"], [role="tab"], th, main h1, [data-slot="page-header"] h1 + p';
+  for (const element of Array.from(main.querySelectorAll(oneLine))) {
+    if (!shown(element)) continue;
+    const lines = textLines(element);
+    if (lines > 1) faults.push(`${name(element)} takes ${lines} lines`);
+  }
+
+  for (const badge of Array.from(main.querySelectorAll('[data-slot="badge"]'))) {
+    if (!shown(badge)) continue;
+    const lines = textLines(badge);
+    if (lines > 1) faults.push(`badge "${badge.textContent}" takes ${lines} lines`);
+    const height = badge.getBoundingClientRect().height;
+    if (Math.abs(height - 22) > slack) faults.push(`badge "${badge.textContent}" is ${px(height)} px high`);
+  }
+
+  // What a card holds stays inside its padding; what is placed out of the flow, inside its border.
+  for (const card of Array.from(main.querySelectorAll(cardSelector))) {
+    if (!shown(card)) continue;
+    const border = card.getBoundingClientRect();
+    const content = contentBox(card);
+    const cardName = (card.querySelector("h2, h3, p")?.textContent ?? "").trim().slice(0, 30);
+    // Only the outermost element that leaves is named, not everything inside it.
+    const left: Element[] = [];
+    for (const element of Array.from(card.querySelectorAll("*"))) {
+      if (left.some((outer) => outer.contains(element)) || !shown(element)) continue;
+      const box = clipped(element.getBoundingClientRect(), element.parentElement, card);
+      const limit = placed(element, card) ? border : content;
+      if (outside(box, limit)) {
+        left.push(element);
+        faults.push(`${name(element)} leaves card "${cardName}" (${show(box)} in ${show(limit)})`);
+      }
+    }
+    for (const text of texts) {
+      const parent = text.parentElement;
+      if (!parent || !card.contains(text) || left.some((outer) => outer.contains(text))) continue;
+      const limit = placed(parent, card) ? border : content;
+      const range = document.createRange();
+      range.selectNodeContents(text);
+      for (const rect of Array.from(range.getClientRects())) {
+        const box = clipped(rect, parent, card);
+        if (outside(box, limit)) {
+          faults.push(`text "${(text.textContent ?? "").trim().slice(0, 40)}" leaves card "${cardName}" (${show(box)} in ${show(limit)})`);
+          break;
+        }
+      }
+    }
+  }
+
+  // A table wider than its holder scrolls inside it, and scrolling brings its last column into view.
+  for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
+    if (!shown(holder)) continue;
+    const table = holder.querySelector("table");
+    if (!table) continue;
+    const wide = table.getBoundingClientRect().width > holder.clientWidth + slack;
+    if (wide && !["auto", "scroll"].includes(getComputedStyle(holder).overflowX)) {
+      faults.push(`a table ${px(table.getBoundingClientRect().width)} px wide does not scroll in its ${holder.clientWidth} px holder`);
+    }
+    const before = holder.scrollLeft;
+    holder.scrollLeft = holder.scrollWidth;
+    const view = holder.getBoundingClientRect();
+    for (const row of Array.from(table.querySelectorAll("tbody tr"))) {
+      const last = row.lastElementChild;
+      if (!last) continue;
+      for (const control of Array.from(last.querySelectorAll("a, button"))) {
+        const rect = control.getBoundingClientRect();
+        if (rect.left < view.left - slack || rect.right > view.right + slack) {
+          faults.push(`${name(control)} in the last column cannot be scrolled into view`);
+        }
+      }
+    }
+    holder.scrollLeft = before;
+  }
+
+  // Every row's actions are in reach wherever the table is scrolled sideways: inside its visible
+  // part and the viewport, and not under anything, once scrolled into view.
+  const mainTop = main.scrollTop;
+  for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
+    if (!shown(holder)) continue;
+    const before = holder.scrollLeft;
+    for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
+      holder.scrollLeft = left;
+      for (const row of Array.from(holder.querySelectorAll("tbody tr"))) {
+        const controls = Array.from(row.lastElementChild?.querySelectorAll("a, button") ?? []).filter(shown);
+        for (const control of controls) {
+          // Scrolled, if need be, until the control stands in the middle of the content area.
+          const area = main.getBoundingClientRect();
+          const at = control.getBoundingClientRect();
+          if (at.top < area.top || at.bottom > area.bottom) main.scrollTop += at.top - area.top - area.height / 2;
+          const box = control.getBoundingClientRect();
+          const view = holder.getBoundingClientRect();
+          const limit = {
+            left: Math.max(view.left + holder.clientLeft, 0),
+            right: Math.min(view.left + holder.clientLeft + holder.clientWidth, window.innerWidth),
+            top: Math.max(view.top, 0),
+            bottom: Math.min(view.bottom, window.innerHeight),
+          };
+          const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+          if (outside(box, limit)) faults.push(`${name(control)} is out of view with the table scrolled to its ${end} (${show(box)} in ${show(limit)})`);
+          else if (!hit || !control.contains(hit)) faults.push(`${name(control)} lies under ${hit ? name(hit) : "nothing"} with the table scrolled to its ${end}`);
+        }
+      }
+    }
+    holder.scrollLeft = before;
+  }
+  main.scrollTop = mainTop;
+
+  if (main.scrollWidth > main.clientWidth) {
+    faults.push(`the content area scrolls sideways (${main.scrollWidth} px in ${main.clientWidth} px)`);
+  }
+
+  // A pallet card's name runs up to its menu button and no further.
+  for (const button of Array.from(main.querySelectorAll('button[aria-label^="Actions for"]'))) {
+    const title = button.closest('[data-slot="tilt-card-body"]')?.querySelector("h2");
+    if (!title) continue;
+    // The text ends at the title's content box when it is cut, else at the text itself.
+    const range = document.createRange();
+    range.selectNodeContents(title);
+    const style = getComputedStyle(title);
+    const contentRight = title.getBoundingClientRect().right - parseFloat(style.paddingRight) - parseFloat(style.borderRightWidth);
+    const textRight = Math.min(range.getBoundingClientRect().right, contentRight);
+    const menu = button.getBoundingClientRect();
+    if (textRight > menu.left + slack) faults.push(`name "${title.textContent}" runs under its menu button`);
+    const cut = title.scrollWidth > title.clientWidth;
+    if (cut && menu.left - textRight > 4) {
+      faults.push(`name "${title.textContent}" is cut ${px(menu.left - textRight)} px before its menu button`);
+    }
+  }
+
+  return faults;
+}
+
+/**
+ * Resolves once nothing on the page (the beam's spot aside) has moved or resized for a few samples.
+ * Each sample waits for a frame: on a busy machine timers can run while no frame is drawn, and an
+ * animation that has not been given a frame has not yet moved.
+ */
+export function settleLayout(): Promise<void> {
+  return new Promise<void>((resolve, reject) => {
+    const signature = () => {
+      const parts: string[] = [];
+      for (const element of Array.from(document.querySelectorAll('body *:not([data-slot="border-beam"] *)'))) {
+        const rect = element.getBoundingClientRect();
+        parts.push(`${Math.round(rect.left)},${Math.round(rect.top)},${Math.round(rect.width)},${Math.round(rect.height)}`);
+      }
+      return parts.join(";");
+    };
+    let last = "";
+    let still = 0;
+    const started = performance.now();
+    const step = () => {
+      const now = signature();
+      still = now === last ? still + 1 : 0;
+      last = now;
+      if (still >= 4) resolve();
+      else if (performance.now() - started > 10_000) reject(new Error("the layout never settled"));
+      else setTimeout(() => requestAnimationFrame(step), 50);
+    };
+    step();
+  });
+}
+
+/**
+ * For each table that holds a long unbroken text (100 characters or more without a space), as a name,
+ * a method or a tracking number typed by a user can be, one text per fault found:
+ * - the table is wider than it is with those texts taken out;
+ * - a column's header lies outside the table's visible part while the table, without those texts,
+ *   would fit its holder;
+ * - the text reaches out of its cell.
+ */
+export function measureLongTexts(): string[] {
+  const faults: string[] = [];
+  const slack = 0.5;
+  const px = (value: number) => Math.round(value * 10) / 10;
+  for (const holder of Array.from(document.querySelectorAll<HTMLElement>('main [data-slot="table-container"]'))) {
+    const table = holder.querySelector("table");
+    if (!table) continue;
+    const walker = document.createTreeWalker(table, NodeFilter.SHOW_TEXT);
+    const long: Text[] = [];
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (/\S{100,}/.test(node.textContent ?? "")) long.push(node as Text);
+    }
+    if (long.length === 0) continue;
+
+    for (const text of long) {
+      const cell = text.parentElement?.closest("td");
+      if (!cell) continue;
+      const box = cell.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(text);
+      const lines = Array.from(range.getClientRects());
+      if (lines.some((line) => line.left < box.left - slack || line.right > box.right + slack)) {
+        faults.push(`a ${text.length}-character text reaches out of its cell (${px(box.width)} px wide)`);
+      }
+    }
+
+    const width = table.getBoundingClientRect().width;
+    const owners = long.map((text) => text.parentElement!);
+    owners.forEach((owner) => (owner.style.display = "none"));
+    const without = table.getBoundingClientRect().width;
+    owners.forEach((owner) => (owner.style.display = ""));
+    if (width > without + slack) faults.push(`long texts widen a table from ${px(without)} px to ${px(width)} px`);
+
+    if (without <= holder.clientWidth + slack) {
+      const before = holder.scrollLeft;
+      holder.scrollLeft = 0;
+      const view = holder.getBoundingClientRect();
+      for (const head of Array.from(table.querySelectorAll("thead th"))) {
+        const box = head.getBoundingClientRect();
+        if (box.left < view.left - slack || box.right > view.left + holder.clientWidth + slack) {
+          faults.push(`the header "${head.textContent?.trim()}" is out of view (${px(box.left)}..${px(box.right)} in ${px(view.left)}..${px(view.left + holder.clientWidth)})`);
+        }
+      }
+      holder.scrollLeft = before;
+    }
+  }
+  return faults;
+}
+
+/** How far the content area scrolls: its whole height, and the height it shows at once. */
+export function contentScroll(): { height: number; view: number } {
+  const main = document.querySelector("main")!;
+  return { height: main.scrollHeight, view: main.clientHeight };
+}
