@@ -1,7 +1,6 @@
 // A passive probe of the page's answer to a person: for every trusted Enter key and every trusted
 // click, the time from the event to the first frame rendered after the DOM changes it brought. It only
-// listens and observes; it drives nothing and replaces no function of the page. Both functions are
-// sent to the browser as source text, so they use nothing from this module.
+// listens and observes; it drives nothing and replaces no function of the page.
 
 /** One answer, in ms from the event's time stamp; `queued` of them passed before the page had the event. */
 export type FrameTime = { kind: "Enter" | "click"; ms: number; queued: number };
@@ -14,7 +13,7 @@ declare global {
   }
 }
 
-/** In the page: starts recording, once per document. */
+/** Starts recording, once per document. */
 export function installFrameProbe(): void {
   if (window.zvFrameProbe) return;
   const probe: Probe = { times: [], unanswered: 0 };
@@ -66,7 +65,7 @@ export function installFrameProbe(): void {
   }).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
 }
 
-/** In the page: the times recorded since the last call and the events that changed nothing, then forgets them. */
+/** The times recorded since the last call and the events that changed nothing, then forgets them. */
 export function takeFrameTimes(): { times: FrameTime[]; unanswered: number } | null {
   const probe = window.zvFrameProbe;
   if (!probe) return null;
