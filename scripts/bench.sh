@@ -14,13 +14,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build/host/zv_bench --benchmark_counters_tabular=true "$@"
 # The scan loops print their figures through Vitest; they assert no time.
-(cd ui && npx vitest run -c vitest.bench.config.ts bench/build-scan.chromium.bench.ts)
-(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/build-scan.window.bench.ts)
-(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/build-scan.keys.bench.ts)
-(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/working-day.keys.bench.ts)
+(cd ui && npx vitest run --project bench bench/build-scan.chromium.bench.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run --project bench bench/build-scan.window.bench.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run --project bench bench/build-scan.keys.bench.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run --project bench bench/working-day.keys.bench.ts)
 # Idle CPU of the real window: the Dashboard in three states, then every screen with its animations.
 scripts/idle-cpu.sh
-(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.bench.config.ts bench/idle.window.bench.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run --project bench bench/idle.window.bench.ts)
 # First paint and resident memory, interleaved with MiniBrowser's, each run on a fresh display.
 scripts/first-paint.sh
 # The engine's floor: the smallest page that scans, embedded in the app's window in place of the interface.

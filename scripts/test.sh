@@ -15,7 +15,7 @@ echo "== interface lint"
 (cd ui && npm run --silent lint)
 
 echo "== interface unit tests"
-(cd ui && npx vitest run)
+(cd ui && npx vitest run --project unit)
 
 echo "== browser tests"
 (cd ui && npm run --silent build:gallery && npx playwright test)
@@ -25,12 +25,12 @@ ctest --test-dir build --output-on-failure -L window
 
 echo "== real-window WebDriver tests"
 started=$SECONDS
-(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.webdriver.config.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run --project webdriver)
 echo "real-window WebDriver tests took $((SECONDS - started)) s"
 
 echo "== real-keyboard tests"
 started=$SECONDS
-(cd ui && ../host/tests/window/with_display.sh npx vitest run -c vitest.keyboard.config.ts)
+(cd ui && ../host/tests/window/with_display.sh npx vitest run --project keyboard)
 echo "real-keyboard tests took $((SECONDS - started)) s"
 
 echo "== install and package"

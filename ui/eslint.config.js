@@ -79,6 +79,39 @@ const importRules = sourceFiles()
     rules: { "no-restricted-imports": ["error", { patterns: importPatterns(file) }] },
   }));
 
+// The browser-driving layers stand side by side on probes/ and window/: none imports another, nor
+// the Playwright tests; window/ stands on probes/ alone. A rule of its own name, so that it holds
+// beside the per-file rules above.
+const outside = (folder) => `^(\\.\\./)+${folder}(/.*)?$`;
+const layerRules = [
+  ...["webdriver", "keyboard", "bench"].map((layer) => ({
+    files: [`${layer}/**`],
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            ...["webdriver", "keyboard", "bench", "e2e"]
+              .filter((other) => other !== layer)
+              .map((other) => ({ regex: outside(other), message: `${layer}/ stands beside ${other}/ and never imports it.` })),
+            { regex: "^(\\.\\./)+(window|probes)/.+$", message: "Import window/ and probes/ through their index." },
+          ],
+        },
+      ],
+    },
+  })),
+  {
+    files: ["window/**"],
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        { patterns: [{ regex: "^\\.\\./(?!probes(/index)?$)", message: "window/ imports only probes/ (through its index) of ours." }] },
+      ],
+    },
+  },
+  },
+];
+
 export default tseslint.config(
   { ignores: ignored.map((folder) => `${folder}/`) },
   js.configs.recommended,
@@ -115,6 +148,7 @@ export default tseslint.config(
       ],
     },
   },
+  ...layerRules,
   // Playwright fixtures call `use`, and the WebDriver, keyboard and benchmark files `useApp`: none is a React hook.
-  { files: ["e2e/**", "webdriver/**", "keyboard/**", "bench/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
+  { files: ["e2e/**", "webdriver/**", "keyboard/**", "bench/**", "window/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
 );

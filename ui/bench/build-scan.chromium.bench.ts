@@ -6,8 +6,9 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { chromium, type CDPSession } from "@playwright/test";
 import { test } from "vitest";
-import { rowCount } from "../probes";
-import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";
+import { installScanner, nextScan, rowCount, scansSettled, scanTimes } from "../probes";
+import { loadAverage } from "../window";
+import { BAND, bandTable, lastBand, zvidOf } from "./scanLoop";
 
 const units = Number(process.env.ZV_BENCH_UNITS ?? 5000);
 const serveBinary = `${process.env.ZV_BUILD_DIR ?? fileURLToPath(new URL("../../build", import.meta.url))}/zelvastack-serve`;
@@ -46,17 +47,17 @@ test(`Build Pallet scan loop in Chromium, ${units} units`, async () => {
     const marks: { units: number; heap: number; nodes: number; layoutObjects: number }[] = [];
     const began = Date.now();
     for (let unit = 1; unit <= units; unit += 1) {
-      await page.evaluate((zvid) => window.zvScanner!.next(zvid), zvidOf(unit));
+      await page.evaluate(nextScan, zvidOf(unit));
       await page.keyboard.press("Enter");
       if (unit % BAND === 0 || unit === units) {
-        await page.evaluate(() => window.zvScanner!.settled());
+        await page.evaluate(scansSettled);
         marks.push({ units: unit, ...(await memory(cdp)) });
         load.push(loadAverage());
-        process.stderr.write(`${lastBand(await page.evaluate(() => window.zvScanner!.results as ScanTiming[]))}  (load ${loadAverage()})\n`);
+        process.stderr.write(`${lastBand(await page.evaluate(scanTimes))}  (load ${loadAverage()})\n`);
       }
     }
     const seconds = (Date.now() - began) / 1000;
-    const times = await page.evaluate(() => window.zvScanner!.results as ScanTiming[]);
+    const times = await page.evaluate(scanTimes);
     const rows = await page.evaluate(rowCount);
 
     const lines = [

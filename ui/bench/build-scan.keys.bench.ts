@@ -5,32 +5,20 @@
 // units, the resident memory of the app's processes and the Enter-to-frame times of those units; then
 // the growth per unit after the first mark, and the last mark's p95 against the second's.
 import { test } from "vitest";
-import { firstCells, foundZvid, scanField } from "../probes";
-import { x11Of } from "../keyboard/x11";
-import { clickSidebarLink, useApp, waitForPath, type Browser } from "../webdriver/app";
-import { installFrameProbe, takeFrameTimes } from "./frameProbe";
-import { memoryLines, settledMemory, total, type Mark } from "./memory";
-import { loadAverage, percentile, zvidOf } from "./scanLoop";
+import { firstCells, foundZvid, installFrameProbe, scanField, takeFrameTimes } from "../probes";
+import { loadAverage, memoryLines, settledMemory, total, useKeyboardApp, type Mark } from "../window";
+import { percentile, zvidOf } from "./scanLoop";
 
 const units = Number(process.env.ZV_KEYS_UNITS ?? 2000);
 const markEvery = Number(process.env.ZV_KEYS_MARK ?? 250);
-const app = useApp();
-
-async function until<T>(browser: Browser, read: () => T, done: (value: T) => boolean, what: string) {
-  let last: T | undefined;
-  await browser.waitUntil(async () => done((last = (await browser.execute(read)) as T)), {
-    timeout: 20_000,
-    interval: 25,
-    timeoutMsg: `${what}: ${JSON.stringify(last)}`,
-  });
-}
+const { app, keys } = useKeyboardApp();
+// Each wait reads the page every 25 ms.
+const often = { interval: 25 };
 
 test(`Build Pallet scan loop from the display's keyboard, ${units} units`, async () => {
   const browser = app.browser;
-  const keys = await x11Of(app);
-  await clickSidebarLink(browser, "Build");
-  await waitForPath(browser, "/build");
-  await until(browser, scanField, (field) => field.focused, "the identifier field");
+  await app.goTo("Build");
+  await app.waitFor(scanField, (field) => field.focused, "the identifier field to take the focus", often);
   await keys.pointTo(900, 400);
   await browser.execute(installFrameProbe);
   const p95s: number[] = [];
@@ -41,9 +29,9 @@ test(`Build Pallet scan loop from the display's keyboard, ${units} units`, async
   for (let unit = 1; unit <= units; unit += 1) {
     const zvid = zvidOf(unit);
     await keys.type(`${zvid.toLowerCase()}\n`, 2);
-    await until(browser, foundZvid, (found) => found === zvid, `the unit found for ${zvid}`);
+    await app.waitFor(foundZvid, (found) => found === zvid, `the unit found for ${zvid}`, often);
     await keys.type("\n", 2);
-    await until(browser, firstCells, (cells) => cells[0] === zvid, `the first row after adding ${zvid}`);
+    await app.waitFor(firstCells, (cells) => cells[0] === zvid, `${zvid} in the first row`, often);
     if (unit % markEvery === 0 || unit === units) {
       const taken = await browser.execute(takeFrameTimes);
       p95s.push(percentile((taken?.times ?? []).filter((time) => time.kind === "Enter").map((time) => time.ms), 95));

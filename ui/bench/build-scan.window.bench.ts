@@ -7,10 +7,9 @@
 // figures show memory still in use rather than garbage not yet collected.
 import { Key } from "webdriverio";
 import { test } from "vitest";
-import { scanField } from "../probes";
-import { clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
-import { memoryLines, settledMemory, total, type Mark } from "./memory";
-import { BAND, bandTable, lastBand, installScanner, loadAverage, zvidOf, type ScanTiming } from "./scanLoop";
+import { installScanner, nextScan, scanField, scansSettled, scanTimes } from "../probes";
+import { loadAverage, memoryLines, settledMemory, total, useApp, type Mark } from "../window";
+import { BAND, bandTable, lastBand, zvidOf } from "./scanLoop";
 
 const units = Number(process.env.ZV_BENCH_UNITS ?? 5000);
 const markEvery = Number(process.env.ZV_BENCH_MARK ?? BAND);
@@ -18,12 +17,8 @@ const app = useApp();
 
 test(`Build Pallet scan loop in the real window, ${units} units`, async () => {
   const browser = app.browser;
-  await clickSidebarLink(browser, "Build");
-  await waitForPath(browser, "/build");
-  await browser.waitUntil(async () => (await browser.execute(scanField)).focused, {
-    timeout: 30_000,
-    timeoutMsg: "the identifier field did not take the focus",
-  });
+  await app.goTo("Build");
+  await app.waitFor(scanField, (field) => field.focused, "the identifier field to take the focus", { timeout: 30_000 });
   await browser.execute(installScanner);
   await browser.$("aside").moveTo({ xOffset: 600 });
 
@@ -31,17 +26,17 @@ test(`Build Pallet scan loop in the real window, ${units} units`, async () => {
   const marks: Mark[] = [{ units: 0, processes: await settledMemory(app) }];
   const began = Date.now();
   for (let unit = 1; unit <= units; unit += 1) {
-    await browser.execute((zvid) => window.zvScanner!.next(zvid), zvidOf(unit));
+    await browser.execute(nextScan, zvidOf(unit));
     await browser.keys(Key.Enter);
     if (unit % markEvery === 0 || unit === units) {
-      await browser.execute(() => window.zvScanner!.settled());
+      await browser.execute(scansSettled);
       marks.push({ units: unit, processes: await settledMemory(app) });
       load.push(loadAverage());
-      process.stderr.write(`${lastBand(await browser.execute(() => window.zvScanner!.results as ScanTiming[]))}  ${(total(marks.at(-1)!.processes, "rss") / 1024).toFixed(0)} MB  (load ${loadAverage()})\n`);
+      process.stderr.write(`${lastBand(await browser.execute(scanTimes))}  ${(total(marks.at(-1)!.processes, "rss") / 1024).toFixed(0)} MB  (load ${loadAverage()})\n`);
     }
   }
   const seconds = (Date.now() - began) / 1000;
-  const times = await browser.execute(() => window.zvScanner!.results as ScanTiming[]);
+  const times = await browser.execute(scanTimes);
 
   const lines = [
     `Build Pallet scan loop in the real window: ${units} units added in ${seconds.toFixed(0)} s; load average ${load.join(" | ")}`,

@@ -6,17 +6,14 @@
 // the app's processes once the round has settled and the p95 of the time from each Enter and click to
 // the first frame rendered after the change it brought.
 import { test } from "vitest";
-import { firstCells, firstRowText, foundZvid, scanField } from "../probes";
-import { x11Of, type X11 } from "../keyboard/x11";
-import { useApp, waitForSidebar, type Browser } from "../webdriver/app";
-import { installFrameProbe, takeFrameTimes, type FrameTime } from "./frameProbe";
-import { settledMemory, total } from "./memory";
-import { loadAverage, percentile, zvidOf } from "./scanLoop";
+import { dialogField, firstCells, firstRowText, foundZvid, installFrameProbe, scanField, takeFrameTimes, topDialog, type FrameTime } from "../probes";
+import { loadAverage, settledMemory, total, useKeyboardApp, type ScreenLabel } from "../window";
+import { percentile, zvidOf } from "./scanLoop";
 
 const unitsPerRound = Number(process.env.ZV_DAY_UNITS ?? 100);
 const minutes = Number(process.env.ZV_DAY_MINUTES ?? 15);
 const maxRounds = Number(process.env.ZV_DAY_ROUNDS ?? Infinity);
-const app = useApp();
+const { app, keys } = useKeyboardApp();
 
 // The pallet the Build screen opens with, and the pallet and customer each sale takes, from the samples.
 const buildTitle = "Mixed Electronics #042";
@@ -24,62 +21,9 @@ const soldPallet = { initial: "t", value: "5", name: "TV Lot #003" };
 const buyer = { initial: "j", value: "3" };
 // The last dialog's backdrop, whatever else (a tooltip) the body holds after it.
 const backdrop = '[data-slot="modal-backdrop"]';
-const topDialog = `${backdrop}:not(:has(~ ${backdrop})) [role="dialog"]`;
-
-/** Waits until `read` gives what `done` accepts; on a timeout, says what was awaited and what was read last. */
-async function until<T>(browser: Browser, read: () => Promise<T>, done: (value: T) => boolean, what: string, timeout = 30_000) {
-  let last: T | undefined;
-  await browser
-    .waitUntil(async () => done((last = await read())), { timeout, interval: 25 })
-    .catch(() => {
-      throw new Error(`waited ${timeout / 1000} s for ${what}; last read ${JSON.stringify(last)}`);
-    });
-}
-
-/** In the page: where the control among `selector` named `name` is, and whether a click there reaches it. */
-function controlAt(selector: string, name: string) {
-  const controls = [...document.querySelectorAll<HTMLElement>(selector)];
-  // The name a person reads: its own label, the label of its field, or its text.
-  const nameOf = (control: HTMLElement) =>
-    control.getAttribute("aria-label") ??
-    ((control.getAttribute("aria-labelledby") ?? "")
-      .split(" ")
-      .map((id) => document.getElementById(id)?.textContent?.trim() ?? "")
-      .join(" ")
-      .trim() ||
-      (control.textContent?.trim() ?? ""));
-  const control = controls.find((each) => nameOf(each) === name);
-  if (!control) return { found: false as const, names: controls.map(nameOf).slice(0, 20) };
-  const box = control.getBoundingClientRect();
-  const x = Math.round(box.left + box.width / 2);
-  const y = Math.round(box.top + box.height / 2);
-  const hit = document.elementFromPoint(x, y);
-  return {
-    found: true as const,
-    x,
-    y,
-    reachable: x > 0 && y > 0 && x < innerWidth && y < innerHeight && hit !== null && control.contains(hit),
-    enabled: !(control as HTMLButtonElement).disabled,
-  };
-}
-
-/** In the page: the title of the topmost dialog and whether it holds the focus, or null without one. */
-function topDialogState(): [string, boolean] | null {
-  const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
-  return top ? [top.querySelector("h2")?.textContent ?? "", top.contains(document.activeElement)] : null;
-}
-
-/** In the page: the value of the field named `label` in the topmost dialog, and whether it is focused. */
-function dialogField(label: string) {
-  const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
-  const field = [...(top?.querySelectorAll<HTMLInputElement | HTMLSelectElement>("input, select") ?? [])].find(
-    (each) => document.getElementById(each.getAttribute("aria-labelledby") ?? "")?.textContent?.trim() === label,
-  );
-  return field ? { value: field.value, focused: field === document.activeElement } : null;
-}
-
-const mainTitle = () => document.querySelector("main h1")?.textContent ?? null;
-const pathOf = () => location.pathname;
+const topDialogSelector = `${backdrop}:not(:has(~ ${backdrop})) [role="dialog"]`;
+// Each wait reads the page every 25 ms for up to 30 s.
+const day = { timeout: 30_000, interval: 25 };
 
 type Round = { round: number; units: number; seconds: number; rss: number; times: FrameTime[]; unanswered: number };
 
@@ -110,107 +54,83 @@ function line(round: Round, first: Round | undefined): string {
 
 test(`a working day from the display's keyboard and pointer: rounds of ${unitsPerRound} units for ${minutes} min`, async () => {
   const browser = app.browser;
-  const keys: X11 = await x11Of(app);
-  const read = <T>(probe: (...args: string[]) => T, ...args: string[]) => () => browser.execute(probe, ...args) as Promise<T>;
 
-  /** Clicks the control once it stands still where a click reaches it. */
-  async function click(selector: string, name: string) {
-    let last = "";
-    await until(
-      browser,
-      read(controlAt, selector, name),
-      (control) => {
-        const now = JSON.stringify(control);
-        const ready = control.found && control.reachable && control.enabled && now === last;
-        last = now;
-        return ready;
-      },
-      `"${name}" among ${selector} to stand still within reach`,
-    );
-    const { x, y } = JSON.parse(last) as { x: number; y: number };
-    await keys.stream([{ click: { x, y } }], 0);
-  }
+  const dialogOpen = (title: string) =>
+    app.waitFor(topDialog, (top) => top?.[0] === title && top[1], `the dialog "${title}" open with the focus`, day);
 
-  async function dialogOpen(title: string) {
-    await until(browser, read(topDialogState), (state) => state?.[0] === title && state[1], `the dialog "${title}" open with the focus`);
-  }
+  const dialogsClosed = (after: string) => app.waitFor(topDialog, (top) => top === null, `every dialog closed after ${after}`, day);
 
-  async function dialogsClosed(after: string) {
-    await until(browser, read(topDialogState), (state) => state === null, `every dialog closed after ${after}`);
-  }
+  const fieldFocused = (label: string) =>
+    app.waitFor(dialogField, (field) => field?.focused === true, `the focus on ${label}`, { ...day, args: [label] });
 
-  async function screen(path: string, title: string) {
-    await until(browser, read(pathOf), (now) => now === path, `the path ${path}`);
-    await until(browser, read(mainTitle), (now) => now === title, `the title "${title}" on ${path}`);
-  }
-
-  /** Opens the column with the pointer, clicks the link, and leaves the column to close. */
-  async function visit(link: string, path: string, title: string) {
-    await keys.pointTo(35, 400);
-    await waitForSidebar(browser, 300);
-    await click("aside nav a", link);
-    await screen(path, title);
+  /** Opens the screen from the column with the pointer, and leaves the column to close. */
+  async function visit(label: ScreenLabel) {
+    await app.goTo(label, keys);
     await keys.pointTo(900, 400);
-    await waitForSidebar(browser, 70);
+    await app.waitForColumn(70);
   }
 
   async function typeInto(label: string, text: string) {
     await keys.press("ctrl+a");
     await keys.type(text, 20);
-    await until(browser, read(dialogField, label), (field) => field?.value === text, `"${text}" in the field ${label}`);
+    await app.waitFor(dialogField, (field) => field?.value === text, `"${text}" in the field ${label}`, { ...day, args: [label] });
   }
 
   async function choose(label: string, initial: string, value: string) {
-    await until(browser, read(dialogField, label), (field) => field?.focused === true, `the focus on ${label}`);
+    await fieldFocused(label);
     await keys.type(initial, 20);
-    await until(browser, read(dialogField, label), (field) => field?.value === value, `option ${value} of ${label} chosen by its initial`);
+    await app.waitFor(dialogField, (field) => field?.value === value, `option ${value} of ${label} chosen by its initial`, {
+      ...day,
+      args: [label],
+    });
   }
 
   let scanned = 0;
 
   async function buildPallet(round: number) {
-    await visit("Build", "/build", buildTitle);
-    await until(browser, read(scanField), (field) => field.focused && field.text === "", "the identifier field, empty and focused");
+    await visit("Build");
+    await app.waitForScreen("/build", buildTitle, day);
+    await app.waitFor(scanField, (field) => field.focused && field.text === "", "the identifier field, empty and focused", day);
     for (let unit = 1; unit <= unitsPerRound; unit += 1) {
       const zvid = zvidOf((round - 1) * unitsPerRound + unit);
       await keys.type(`${zvid.toLowerCase()}\n`, 2);
-      await until(browser, read(foundZvid), (found) => found === zvid, `the unit found for ${zvid}`);
+      await app.waitFor(foundZvid, (found) => found === zvid, `the unit found for ${zvid}`, day);
       await keys.type("\n", 2);
-      await until(browser, read(firstCells), (cells) => cells[0] === zvid, `the first row after adding ${zvid}`);
+      await app.waitFor(firstCells, (cells) => cells[0] === zvid, `${zvid} in the first row`, day);
       scanned += 1;
     }
-    await click("main button", "Mark Complete");
+    await keys.click("main button", "Mark Complete");
     await dialogOpen("Complete Pallet");
-    await click(`${topDialog} button`, "Complete Pallet");
-    await screen("/pallets/1", "Pallets");
+    await keys.click(`${topDialogSelector} button`, "Complete Pallet");
+    await app.waitForScreen("/pallets/1", "Pallets", day);
     await dialogsClosed("Complete Pallet");
   }
 
   async function sellAndShip(round: number) {
-    await visit("Sales", "/sales", "Sales");
-    await click("main button", "Record Sale");
+    await visit("Sales");
+    await keys.click("main button", "Record Sale");
     await dialogOpen("Record Sale");
     await choose("Pallet", soldPallet.initial, soldPallet.value);
     await keys.press("Tab");
     await choose("Customer", buyer.initial, buyer.value);
-    await click(`${topDialog} input`, "Sale Price");
-    await until(browser, read(dialogField, "Sale Price"), (field) => field?.focused === true, "the focus on Sale Price");
+    await keys.click(`${topDialogSelector} input`, "Sale Price");
+    await fieldFocused("Sale Price");
     await typeInto("Sale Price", `${7000 + round}.50`);
-    await click(`${topDialog} button`, "Record Sale");
+    await keys.click(`${topDialogSelector} button`, "Record Sale");
     await dialogsClosed("Record Sale");
-    const firstRow = read(firstRowText);
-    await until(browser, firstRow, (text) => text.includes(soldPallet.name) && text.includes("PENDING"), `the sale of ${soldPallet.name} first, pending`);
+    const firstRowReads = (accept: (text: string) => boolean, what: string) => app.waitFor(firstRowText, accept, what, day);
+    await firstRowReads((text) => text.includes(soldPallet.name) && text.includes("PENDING"), `the sale of ${soldPallet.name} first, pending`);
 
-    await click("tbody tr:first-child button", "Mark as Paid");
-    await until(browser, firstRow, (text) => text.includes("Ready to Ship"), "the first sale paid and ready to ship");
-    await click("tbody tr:first-child button", "Mark as Shipped");
+    await keys.click("tbody tr:first-child button", "Mark as Paid");
+    await firstRowReads((text) => text.includes("Ready to Ship"), "the first sale paid and ready to ship");
+    await keys.click("tbody tr:first-child button", "Mark as Shipped");
     await dialogOpen("Mark as Shipped");
     const tracking = `trk-${String(round).padStart(4, "0")}-day`;
-    await until(browser, read(dialogField, "Tracking Number (optional)"), (field) => field?.focused === true, "the focus on the tracking number");
+    await fieldFocused("Tracking Number (optional)");
     await typeInto("Tracking Number (optional)", tracking);
-    await click(`${topDialog} button`, "Mark Shipped");
+    await keys.click(`${topDialogSelector} button`, "Mark Shipped");
     await dialogsClosed("Mark Shipped");
-    await until(browser, firstRow, (text) => text.includes("Shipped") && text.includes(tracking), `the first sale shipped with ${tracking}`);
+    await firstRowReads((text) => text.includes("Shipped") && text.includes(tracking), `the first sale shipped with ${tracking}`);
   }
 
   await browser.execute(installFrameProbe);
@@ -219,13 +139,13 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   while (rounds.length < maxRounds && (Date.now() - began) / 60_000 < minutes) {
     const round = rounds.length + 1;
     const start = Date.now();
-    await visit("Dashboard", "/", "Dashboard");
-    await visit("Pallets", "/pallets", "Pallets");
+    await visit("Dashboard");
+    await visit("Pallets");
     await buildPallet(round);
-    await visit("Items", "/items", "Items");
+    await visit("Items");
     await sellAndShip(round);
-    await visit("Reports", "/reports", "Reports");
-    await visit("Settings", "/settings", "Settings");
+    await visit("Reports");
+    await visit("Settings");
     const seconds = (Date.now() - start) / 1000;
     const rss = total(await settledMemory(app), "rss");
     const taken = await browser.execute(takeFrameTimes);

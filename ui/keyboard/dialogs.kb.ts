@@ -1,47 +1,30 @@
-import { beforeAll, describe, expect, test } from "vitest";
-import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
-import { focusedName } from "./focus";
-import { x11Of, type X11 } from "./x11";
+import { describe, expect, test } from "vitest";
+import { topDialog } from "../probes";
+import { screens, useKeyboardApp, type ScreenLabel } from "../window";
 
-const app = useApp();
-let keys: X11;
+const { app, keys } = useKeyboardApp();
 
-beforeAll(async () => {
-  keys = await x11Of(app);
-});
-
-const click = async (selector: string, name: string) => (await byName(app.browser, selector, name)).click();
+const click = async (selector: string, name: string) => (await app.byName(selector, name)).click();
 // The topmost dialog's backdrop is the last backdrop in the document, whatever else (a tooltip) the
 // body holds after it.
 const backdrop = '[data-slot="modal-backdrop"]';
 const inDialog = (name: string) => click(`${backdrop}:not(:has(~ ${backdrop})) [role="dialog"] button`, name);
 
-/** The title of the topmost open dialog, once it is `title` and holds the focus. */
-async function waitForTopDialog(title: string | null) {
-  let seen: unknown;
-  await app.browser.waitUntil(
-    async () => {
-      seen = await app.browser.execute(() => {
-        const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
-        return top ? [top.querySelector("h2")?.textContent ?? "", top.contains(document.activeElement)] : null;
-      });
-      return title === null ? seen === null : JSON.stringify(seen) === JSON.stringify([title, true]);
-    },
-    { timeout: 20_000, interval: 100, timeoutMsg: `the top dialog is ${JSON.stringify(seen)}, not ${title} with the focus` },
-  );
-}
+/** Waits until the topmost open dialog is titled `title` and holds the focus. */
+const topDialogIs = (title: string) =>
+  app.waitFor(topDialog, (top) => top?.[0] === title && top[1], `the top dialog to be ${title} with the focus`);
 
-async function goTo(screen: string, path: string) {
-  if ((await app.browser.getUrl()).endsWith(path)) return;
-  await clickSidebarLink(app.browser, screen);
-  await waitForPath(app.browser, path);
+/** Opens the screen of `label` unless the window shows it already. */
+async function goTo(label: ScreenLabel) {
+  if ((await app.browser.getUrl()).endsWith(screens[label].path)) return;
+  await app.goTo(label);
 }
 
 type Case = {
   /** The case, when it is more than the dialog's title. */
   name?: string;
   title: string;
-  screen: [name: string, path: string];
+  screen: ScreenLabel;
   open: () => Promise<void>;
   /** The dialog's tab stops in document order. */
   stops: string[];
@@ -53,10 +36,10 @@ type Case = {
 const cases: Case[] = [
   {
     title: "Create New Pallet",
-    screen: ["Pallets", "/pallets"],
+    screen: "Pallets",
     open: async () => {
       await click("main button", "Create Pallet");
-      await waitForTopDialog("Create New Pallet");
+      await topDialogIs("Create New Pallet");
       // A name enables the dialog's last button.
       await keys.type("Audio Lot", 20);
     },
@@ -66,7 +49,7 @@ const cases: Case[] = [
   },
   {
     title: "Delete Pallet",
-    screen: ["Pallets", "/pallets"],
+    screen: "Pallets",
     open: async () => {
       await click("main button", "Actions for Mixed Electronics #042");
       await click('[data-slot="pallet-menu"] button', "Delete");
@@ -77,7 +60,7 @@ const cases: Case[] = [
   },
   {
     title: "Remove Item",
-    screen: ["Build", "/build"],
+    screen: "Build",
     open: () => click("tbody button", "Remove Samsung Galaxy S22 Ultra"),
     stops: ["Close", "Cancel", "Remove"],
     start: "Cancel",
@@ -85,7 +68,7 @@ const cases: Case[] = [
   },
   {
     title: "Complete Pallet",
-    screen: ["Build", "/build"],
+    screen: "Build",
     open: () => click("main button", "Mark Complete"),
     stops: ["Close", "Cancel", "Complete Pallet"],
     start: "Cancel",
@@ -93,7 +76,7 @@ const cases: Case[] = [
   },
   {
     title: "Record Sale",
-    screen: ["Sales", "/sales"],
+    screen: "Sales",
     open: () => click("main button", "Record Sale"),
     stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel"],
     start: "Pallet",
@@ -102,7 +85,7 @@ const cases: Case[] = [
     // Only the top dialog keeps the focus.
     name: "Add Customer over Record Sale",
     title: "Add Customer",
-    screen: ["Sales", "/sales"],
+    screen: "Sales",
     open: () => inDialog("Add customer"),
     stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel"],
     start: "Name",
@@ -112,7 +95,7 @@ const cases: Case[] = [
     // The focus is back on the button that opened the top one.
     name: "Record Sale after Add Customer closed",
     title: "Record Sale",
-    screen: ["Sales", "/sales"],
+    screen: "Sales",
     open: async () => {},
     stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel"],
     start: "Add customer",
@@ -120,7 +103,7 @@ const cases: Case[] = [
   },
   {
     title: "Add Customer",
-    screen: ["Sales", "/sales"],
+    screen: "Sales",
     open: () => click("main button", "Add Customer"),
     stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel"],
     start: "Name",
@@ -128,7 +111,7 @@ const cases: Case[] = [
   },
   {
     title: "Mark as Shipped",
-    screen: ["Sales", "/sales"],
+    screen: "Sales",
     open: () => click("tbody button", "Mark as Shipped"),
     stops: ["Close", "Tracking Number (optional)", "Cancel", "Mark Shipped"],
     start: "Tracking Number (optional)",
@@ -147,19 +130,19 @@ async function walk(key: string, count: number): Promise<string[]> {
   const seen: string[] = [];
   for (let i = 0; i < count; i++) {
     await keys.press(key);
-    seen.push(await focusedName(app.browser));
+    seen.push(await app.focusedName());
   }
   return seen;
 }
 
 describe("Tab and Shift+Tab from the display's keyboard go round every dialog", () => {
   test.each(cases.map((c) => ({ ...c, name: c.name ?? c.title })))("$name", async ({ title, screen, open, stops, start, close }) => {
-    await goTo(...screen);
+    await goTo(screen);
     await open();
     let passed = false;
     try {
-      await waitForTopDialog(title);
-      expect(await focusedName(app.browser)).toBe(start);
+      await topDialogIs(title);
+      expect(await app.focusedName()).toBe(start);
       const forward = await walk("Tab", stops.length);
       const backward = await walk("shift+Tab", stops.length);
       expect({ forward, backward }).toEqual({ forward: round(stops, start, 1), backward: round(stops, start, -1) });

@@ -1,16 +1,9 @@
 import { spawn } from "node:child_process";
-import { beforeAll, describe, expect, test } from "vitest";
-import { recordedInputOrder, recordInputOrder, type InputRecord } from "../probes";
-import type { Browser } from "../webdriver/app";
-import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
-import { x11Of, type StreamStep, type X11 } from "./x11";
+import { describe, expect, test } from "vitest";
+import { dialogInputs, recordedInputOrder, recordInputOrder, topDialog, type InputRecord } from "../probes";
+import { steady, useKeyboardApp, type StreamStep } from "../window";
 
-const app = useApp();
-let keys: X11;
-
-beforeAll(async () => {
-  keys = await x11Of(app);
-});
+const { app, keys } = useKeyboardApp();
 
 /** Busy loops on both cores, so the page takes longer over each key than the keys take to come. */
 function loadMachine(): () => void {
@@ -26,28 +19,12 @@ const typed: Record<string, string> = {
   "555-123-4567": "555-010-4477",
 };
 
-const fieldsOfDialog = (browser: Browser) =>
-  browser.execute(() =>
-    [...document.querySelectorAll<HTMLInputElement>('[role="dialog"] input')].map((field) => {
-      const box = field.getBoundingClientRect();
-      return { placeholder: field.placeholder, value: field.value, x: box.left + box.width / 2, y: box.top + box.height / 2 };
-    }),
-  );
-
 /** The centre of each field once the dialog has stopped moving into place. */
-async function settledCentres(browser: Browser): Promise<Record<string, { x: number; y: number }>> {
-  let last = "";
-  let fields: Awaited<ReturnType<typeof fieldsOfDialog>> = [];
-  await browser.waitUntil(
-    async () => {
-      fields = await fieldsOfDialog(browser);
-      const now = JSON.stringify(fields);
-      const still = now === last && fields.length === 4;
-      last = now;
-      return still;
-    },
-    { timeout: 30_000, interval: 150, timeoutMsg: "the Add Customer dialog never settled" },
-  );
+async function settledCentres(): Promise<Record<string, { x: number; y: number }>> {
+  const fields = await app.waitFor(dialogInputs, steady((now) => now.length === 4), "the Add Customer dialog to settle", {
+    timeout: 30_000,
+    interval: 150,
+  });
   return Object.fromEntries(fields.map(({ placeholder, x, y }) => [placeholder, { x, y }]));
 }
 
@@ -63,27 +40,23 @@ describe("keys typed just before a click", () => {
     "typed at 30 ms a key with a click into the next field after each value, on a loaded machine, every key stays in its field",
     async () => {
       const { browser } = app;
-      await clickSidebarLink(browser, "Sales");
-      await waitForPath(browser, "/sales");
+      await app.goTo("Sales");
       const stopLoad = loadMachine();
       try {
         for (let run = 1; run <= 3; run++) {
-          await (await byName(browser, "main button", "Add Customer")).click();
-          const centres = await settledCentres(browser);
+          await (await app.byName("main button", "Add Customer")).click();
+          const centres = await settledCentres();
           const steps: StreamStep[] = Object.entries(typed).flatMap(([field, text], i) =>
             i === 0 ? [{ type: text }] : [{ click: centres[field] }, { type: text }],
           );
           await browser.execute(recordInputOrder);
           await keys.stream(steps, 30);
 
-          const landed = Object.fromEntries((await fieldsOfDialog(browser)).map(({ placeholder, value }) => [placeholder, value]));
+          const landed = Object.fromEntries((await browser.execute(dialogInputs)).map(({ placeholder, value }) => [placeholder, value]));
           const order = shownOrder(await browser.execute(recordedInputOrder));
           expect(landed, `run ${run}; the page handled: ${order}`).toEqual(typed);
-          await (await byName(browser, '[role="dialog"] button', "Add Customer")).click();
-          await browser.waitUntil(() => browser.execute(() => document.querySelector('[role="dialog"]') === null), {
-            timeout: 30_000,
-            timeoutMsg: "the Add Customer dialog stayed open",
-          });
+          await (await app.byName('[role="dialog"] button', "Add Customer")).click();
+          await app.waitFor(topDialog, (top) => top === null, "the Add Customer dialog to close", { timeout: 30_000 });
         }
       } finally {
         stopLoad();

@@ -1,16 +1,14 @@
 import { execFile, spawn, type ChildProcess } from "node:child_process";
 import { promisify } from "node:util";
 import { afterAll, expect, test } from "vitest";
-import { perpetualAnimations } from "../probes";
-import { useApp, waitForScreenLoaded } from "../webdriver/app";
-import { x11Of } from "./x11";
+import { beamSpot, perpetualAnimations } from "../probes";
+import { poll, useKeyboardApp } from "../window";
 
 // The window manager takes the focus away and minimises the window as a person does; the page's
 // perpetual motion (the Dashboard's beam) holds still meanwhile and runs again when the window is back.
 
 const run = promisify(execFile);
-const app = useApp();
-const xdotool = (...args: string[]) => run("xdotool", args).then(({ stdout }) => stdout.trim());
+const { app, keys } = useKeyboardApp();
 
 let other: ChildProcess | undefined;
 afterAll(() => {
@@ -19,45 +17,39 @@ afterAll(() => {
 
 /** Where the beam's spot is along its path, twice 300 ms apart, and whether its animation runs. */
 async function beam() {
-  const spot = () =>
-    app.browser.execute(() => getComputedStyle(document.querySelector('[data-slot="border-beam"] > *')!).offsetDistance);
-  const before = await spot();
+  const before = await app.browser.execute(beamSpot);
   await new Promise((done) => setTimeout(done, 300));
-  const after = await spot();
+  const after = await app.browser.execute(beamSpot);
   const [animation] = await app.browser.execute(perpetualAnimations);
   return { playState: animation?.playState, moved: before !== after };
 }
 
-async function beamBecomes(playState: "running" | "paused", moved: boolean) {
-  let last: Awaited<ReturnType<typeof beam>> | undefined;
-  await app.browser
-    .waitUntil(async () => (last = await beam()).playState === playState && last.moved === moved, { timeout: 10_000, interval: 100 })
-    .catch(() => {
-      throw new Error(`the beam stayed ${JSON.stringify(last)}, not ${playState}${moved ? " and moving" : " and still"}`);
-    });
-}
+const beamBecomes = (playState: "running" | "paused", moved: boolean) =>
+  poll(beam, (now) => now.playState === playState && now.moved === moved, `the beam ${playState}${moved ? " and moving" : " and still"}`, {
+    timeout: 10_000,
+    interval: 100,
+  });
 
 test("the Dashboard's beam holds still while another window has the focus or the window is minimised", async () => {
   const { browser } = app;
-  const { window } = await x11Of(app);
   // Another application's window, small, in the screen's corner.
   other = spawn("xmessage", ["-geometry", "+0+0", "another application"], { stdio: "ignore" });
-  const otherWindow = (await xdotool("search", "--sync", "--onlyvisible", "--class", "Xmessage")).split("\n")[0];
-  await xdotool("windowactivate", "--sync", window);
-  await waitForScreenLoaded(browser);
+  const { stdout } = await run("xdotool", ["search", "--sync", "--onlyvisible", "--class", "Xmessage"]);
+  const otherWindow = stdout.trim().split("\n")[0];
+  await keys.activate();
   await beamBecomes("running", true);
 
-  await xdotool("windowactivate", "--sync", otherWindow);
+  await run("xdotool", ["windowactivate", "--sync", otherWindow]);
   await beamBecomes("paused", false);
   expect(await browser.execute(() => [document.hasFocus(), document.visibilityState])).toEqual([false, "visible"]);
 
-  await xdotool("windowactivate", "--sync", window);
+  await keys.activate();
   await beamBecomes("running", true);
 
-  await xdotool("windowminimize", "--sync", window);
+  await keys.minimise();
   await beamBecomes("paused", false);
   expect(await browser.execute(() => document.visibilityState)).toBe("hidden");
 
-  await xdotool("windowactivate", "--sync", window);
+  await keys.activate();
   await beamBecomes("running", true);
 });

@@ -1,57 +1,56 @@
-import { beforeAll, describe, expect, test } from "vitest";
-import { firstRowText, focusRingContrast, focusRingCuts } from "../probes";
-import { byName, clickSidebarLink, useApp, waitForPath } from "../webdriver/app";
-import { focusedName } from "./focus";
-import { x11Of, type X11 } from "./x11";
+import { describe, expect, test } from "vitest";
+import { dialogField, firstRowText, focusedRowPallet, focusRingContrast, focusRingCuts, topDialog } from "../probes";
+import { useKeyboardApp } from "../window";
 
-const app = useApp();
-let keys: X11;
-
-beforeAll(async () => {
-  keys = await x11Of(app);
-});
+const { app, keys } = useKeyboardApp();
 
 /** The focused control: its name, the pallet of its row ("" outside the table), and how its ring shows. */
 async function focus() {
   const { browser } = app;
-  await browser.waitUntil(async () => (await browser.execute(focusRingCuts)).length === 0, { timeout: 5_000 }).catch(() => {});
+  await app.waitFor(focusRingCuts, (cuts) => cuts.length === 0, "a whole focus ring", { timeout: 5_000 }).catch(() => {});
   const [row, cuts, ring] = await Promise.all([
-    browser.execute(() => document.activeElement?.closest("tbody tr")?.querySelector("td a")?.textContent ?? ""),
+    browser.execute(focusedRowPallet),
     browser.execute(focusRingCuts),
     browser.execute(focusRingContrast),
   ]);
-  return { name: await focusedName(browser), row, ringWhole: cuts.length === 0, ringSeen: ring !== null && Math.min(...ring.ratios) >= 3 };
+  return { name: await app.focusedName(), row, ringWhole: cuts.length === 0, ringSeen: ring !== null && Math.min(...ring.ratios) >= 3 };
 }
 
 const shown = (name: string, row: string) => ({ name, row, ringWhole: true, ringSeen: true });
 
+const firstRowReads = (part: string) => app.waitFor(firstRowText, (text) => text.includes(part), `the first row to read ${part}`);
+
 describe("row actions from the display's keyboard", () => {
   test("the focus stays in the row, visible, when Mark as Paid and Mark Shipped take their buttons away", async () => {
     const { browser } = app;
-    await clickSidebarLink(browser, "Sales");
-    await waitForPath(browser, "/sales");
+    await app.goTo("Sales");
     // A sale to mark paid: TV Lot #003 to Jordan Vale, first in the table.
-    await (await byName(browser, "main button", "Record Sale")).click();
-    await (await byName(browser, '[role="dialog"] select', "Pallet")).selectByAttribute("value", "5");
-    await (await byName(browser, '[role="dialog"] select', "Customer")).selectByAttribute("value", "3");
-    await (await byName(browser, '[role="dialog"] button', "Record Sale")).click();
-    await browser.waitUntil(async () => (await browser.execute(firstRowText)).includes("PENDING"), { timeout: 20_000 });
+    await (await app.byName("main button", "Record Sale")).click();
+    await (await app.byName('[role="dialog"] select', "Pallet")).selectByAttribute("value", "5");
+    await (await app.byName('[role="dialog"] select', "Customer")).selectByAttribute("value", "3");
+    await (await app.byName('[role="dialog"] button', "Record Sale")).click();
+    await firstRowReads("PENDING");
 
     await browser.execute(() => document.querySelector<HTMLElement>("tbody tr a")?.focus());
     await keys.press("Tab");
     expect(await focus()).toEqual(shown("Mark as Paid", "TV Lot #003"));
 
     await keys.press("Return");
-    await browser.waitUntil(async () => (await browser.execute(firstRowText)).includes("Ready to Ship"), { timeout: 20_000 });
+    await firstRowReads("Ready to Ship");
     expect(await focus()).toEqual(shown("Mark as Shipped", "TV Lot #003"));
 
     await keys.press("Return");
-    await browser.waitUntil(async () => (await focusedName(browser)) === "Tracking Number (optional)", { timeout: 20_000 });
+    await app.waitFor(
+      dialogField,
+      (field) => field?.focused === true,
+      "the focus on the tracking number",
+      { args: ["Tracking Number (optional)"] },
+    );
     await keys.type("TRK-7", 20);
     await keys.press("Tab", "Tab");
-    expect(await focusedName(browser)).toBe("Mark Shipped");
+    expect(await app.focusedName()).toBe("Mark Shipped");
     await keys.press("Return");
-    await browser.waitUntil(() => browser.execute(() => document.querySelector('[role="dialog"]') === null), { timeout: 20_000 });
+    await app.waitFor(topDialog, (top) => top === null, "the dialog to close");
     expect(await focus()).toEqual(shown("View Pallet", "TV Lot #003"));
 
     // The next Tab goes on through the table, not back to the top of the page.

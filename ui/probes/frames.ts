@@ -1,57 +1,76 @@
+// A passive probe of the page's answer to a person: for every trusted Enter key and every trusted
+// click, the time from the event to the first frame rendered after the DOM changes it brought. It only
+// listens and observes; it drives nothing and replaces no function of the page.
+
+/** One answer, in ms from the event's time stamp; `queued` of them passed before the page had the event. */
+export type FrameTime = { kind: "Enter" | "click"; ms: number; queued: number };
+
+type Probe = { times: FrameTime[]; unanswered: number };
+
 declare global {
   interface Window {
-    zvPlacements?: Placement[];
-    zvGlide?: Promise<Frame[]>;
+    zvFrameProbe?: Probe;
   }
 }
 
-/** Where an element stands in one frame: its transform's horizontal offset, and its opacity. */
-export type Placement = { offset: number; opacity: number };
+/** Starts recording, once per document. */
+export function installFrameProbe(): void {
+  if (window.zvFrameProbe) return;
+  const probe: Probe = { times: [], unanswered: 0 };
+  window.zvFrameProbe = probe;
 
-/**
- * From now on, notes at each frame the horizontal offset and opacity of every element that matches
- * `selector`. Installed as an init script it sees an entrance from the document's first frame.
- */
-export function recordPlacements(selector: string): void {
-  const placements: Placement[] = [];
-  window.zvPlacements = placements;
-  const note = () => {
-    for (const element of Array.from(document.querySelectorAll(selector))) {
-      const style = getComputedStyle(element);
-      placements.push({ offset: new DOMMatrix(style.transform).m41, opacity: Number(style.opacity) });
-    }
-    requestAnimationFrame(note);
+  type Waiting = { kind: FrameTime["kind"]; start: number; queued: number; timer: number };
+  let waiting: Waiting[] = [];
+
+  const record = (kind: FrameTime["kind"], event: Event) => {
+    const now = performance.now();
+    // The stamp is when the event was made; a stamp from another clock falls back to now.
+    const start = event.timeStamp > 0 && event.timeStamp <= now ? event.timeStamp : now;
+    const entry: Waiting = { kind, start, queued: now - start, timer: 0 };
+    // An event that changes nothing within 3 s is counted but not timed.
+    entry.timer = window.setTimeout(() => {
+      if (!waiting.includes(entry)) return;
+      waiting = waiting.filter((other) => other !== entry);
+      probe.unanswered += 1;
+    }, 3000);
+    waiting.push(entry);
   };
-  requestAnimationFrame(note);
+  document.addEventListener("keydown", (event) => {
+    if (event.isTrusted && event.key === "Enter") record("Enter", event);
+  }, true);
+  document.addEventListener("click", (event) => {
+    if (event.isTrusted) record("click", event);
+  }, true);
+
+  // The frame after the change has been rendered once a task posted from its animation frame runs.
+  const rendered = () =>
+    new Promise<number>((resolve) =>
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now());
+        channel.port2.postMessage(null);
+      }),
+    );
+
+  // Style attributes change every frame of a running animation, so they do not count as an answer.
+  new MutationObserver((records) => {
+    if (waiting.length === 0) return;
+    if (!records.some((change) => change.type !== "attributes" || change.attributeName !== "style")) return;
+    const answered = waiting;
+    waiting = [];
+    for (const entry of answered) window.clearTimeout(entry.timer);
+    void rendered().then((at) => {
+      for (const entry of answered) probe.times.push({ kind: entry.kind, ms: at - entry.start, queued: entry.queued });
+    });
+  }).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
 }
 
-/** What recordPlacements has noted so far, frame after frame. */
-export function recordedPlacements(): Placement[] {
-  return window.zvPlacements ?? [];
-}
-
-/** Where an element stood in one frame: its left edge. */
-export type Frame = { left: number };
-
-/**
- * From the next click on, notes at each frame the left edge of the element that matches `follower`,
- * until a second after no element matches `leaving` any more.
- */
-export function recordGlide({ leaving, follower }: { leaving: string; follower: string }): void {
-  window.zvGlide = new Promise<Frame[]>((resolve) => {
-    const frames: Frame[] = [];
-    let goneAt = 0;
-    const sample = () => {
-      frames.push({ left: document.querySelector(follower)!.getBoundingClientRect().left });
-      if (!document.querySelector(leaving) && !goneAt) goneAt = performance.now();
-      if (goneAt && performance.now() - goneAt > 1000) resolve(frames);
-      else requestAnimationFrame(sample);
-    };
-    document.addEventListener("click", () => requestAnimationFrame(sample), { capture: true, once: true });
-  });
-}
-
-/** The frames recordGlide noted, once its second after the leaving element has passed. */
-export function recordedGlide(): Promise<Frame[]> {
-  return window.zvGlide ?? Promise.reject(new Error("recordGlide has not run"));
+/** The times recorded since the last call and the events that changed nothing, then forgets them. */
+export function takeFrameTimes(): { times: FrameTime[]; unanswered: number } | null {
+  const probe = window.zvFrameProbe;
+  if (!probe) return null;
+  const taken = { times: probe.times, unanswered: probe.unanswered };
+  probe.times = [];
+  probe.unanswered = 0;
+  return taken;
 }

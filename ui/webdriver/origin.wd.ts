@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { breachPolicy, markDocument, sameDocument } from "../probes";
-import { clickSidebarLink, startAddress, useApp, waitForPath } from "./app";
+import { breachPolicy, evalRefused, markDocument, sameDocument } from "../probes";
+import { startAddress, useApp } from "../window";
 import { startOutsideServer } from "./outside";
 
 const app = useApp();
@@ -47,14 +47,7 @@ describe("the content policy in the real window", () => {
     const { browser } = app;
     const breaches = await browser.execute(breachPolicy, outside.url);
     // Unlike Chromium's, WebKit's driver runs its script under the page's policy, so eval is tried right here.
-    const evalBlocked = await browser.execute(() => {
-      try {
-        (0, eval)("1");
-        return false;
-      } catch (error) {
-        return error instanceof EvalError;
-      }
-    });
+    const evalBlocked = await browser.execute(evalRefused);
 
     expect(breaches).toMatchObject({ inlineScript: false, inlineHandler: false, image: "blocked", script: "blocked" });
     expect(breaches.fetch).not.toBe("loaded");
@@ -65,7 +58,6 @@ describe("the content policy in the real window", () => {
     expect(refusals.length, refusals.join("\n")).toBeGreaterThanOrEqual(4);
 
     // The app's own script still answers.
-    await clickSidebarLink(browser, "Sales");
-    await waitForPath(browser, "/sales");
+    await app.goTo("Sales");
   });
 });

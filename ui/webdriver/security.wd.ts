@@ -1,13 +1,20 @@
-import { execFile } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { promisify } from "node:util";
 import { describe, expect, test } from "vitest";
-import { automationApp, openSession, report, shippedApp, waitForSidebar, type Browser } from "./app";
-import { startDriver, type Driver } from "./driver";
+import {
+  AppWindow,
+  automationApp,
+  openSession,
+  poll,
+  report,
+  shippedApp,
+  startDriver,
+  visibleWindowsOf,
+  type Browser,
+  type Driver,
+} from "../window";
 
-const run = promisify(execFile);
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 // Once the app's window shows, a session that is coming has come within this time (it comes at
@@ -16,8 +23,7 @@ const grace = 5_000;
 
 async function windowShown(driver: Driver): Promise<boolean> {
   for (const pid of driver.apps()) {
-    const found = await run("xdotool", ["search", "--onlyvisible", "--pid", String(pid)]).catch(() => ({ stdout: "" }));
-    if (found.stdout.trim()) return true;
+    if ((await visibleWindowsOf(pid)).length > 0) return true;
   }
   return false;
 }
@@ -33,7 +39,12 @@ async function sessionOf(binary: string, args: string[]): Promise<boolean> {
     (error) => (failure = error),
   );
   try {
-    while (!browser && !failure && !(await windowShown(driver))) await sleep(100);
+    await poll(
+      async () => browser !== undefined || failure !== undefined || (await windowShown(driver)),
+      (shown) => shown,
+      `a session of ${binary}, or its window`,
+      { timeout: 130_000, interval: 100 },
+    );
     const shown = performance.now();
     await Promise.race([attempt, sleep(grace)]);
     const label = `${binary.split("/").pop()} ${JSON.stringify(args)}`;
@@ -66,11 +77,9 @@ test("ending the session ends the app with status 0", async () => {
   const driver = await startDriver({ ZV_APP: automationApp, ZV_EXIT_STATUS_FILE: statusFile });
   try {
     const browser = await openSession(driver, { binary: join(import.meta.dirname, "exit-status.sh") });
-    await waitForSidebar(browser, 70);
+    await new AppWindow(driver, browser).waitForColumn(70);
     await browser.deleteSession();
-    const deadline = Date.now() + 30_000;
-    while (!existsSync(statusFile) && Date.now() < deadline) await sleep(100);
-    expect(existsSync(statusFile), "the app did not end").toBe(true);
+    await poll(async () => existsSync(statusFile), (ended) => ended, "the app to end", { timeout: 30_000, interval: 100 });
     expect(readFileSync(statusFile, "utf8").trim()).toBe("0");
   } finally {
     await driver.stop();

@@ -94,7 +94,7 @@ $others"
     [ "$dims" = "2560x$((2 * h))" ] || fail "the window's screenshot is $dims device pixels, not 2560x$((2 * h))"
     probe_windows close >/dev/null
     wait_for_app_exit 20 || fail "still running 20 s after weston asked the window to close"
-    metrics=$(NO_AT_BRIDGE=1 node "$here/page_metrics.mjs" "$automation_app") || fail "cannot read the page"
+    metrics=$(NO_AT_BRIDGE=1 "$here/page_metrics.sh" "$automation_app") || fail "cannot read the page"
     [ "$metrics" = "2 1280 800 /logo-z-64.jpg" ] ||
       fail "the page measures devicePixelRatio, width and height, and shows the logo, as $metrics"
     echo "page: devicePixelRatio, innerWidth, innerHeight, logo = $metrics; window $dims device pixels"

@@ -102,7 +102,7 @@ case "$check" in
     wait_for_interface "$window" "$app_pid" 60 "$shot" || fail "the web view did not show the interface within 60 s"
     wmctrl -i -c "$window"
     wait_for_app_exit 20 || fail "still running 20 s after the close request"
-    metrics=$(GDK_SCALE=2 NO_AT_BRIDGE=1 node "$here/page_metrics.mjs" "$automation_app") || fail "cannot read the page"
+    metrics=$(GDK_SCALE=2 NO_AT_BRIDGE=1 "$here/page_metrics.sh" "$automation_app") || fail "cannot read the page"
     [ "$metrics" = "2 1280 800 /logo-z-64.jpg" ] ||
       fail "the page measures devicePixelRatio, width and height, and shows the logo, as $metrics"
     echo "page: devicePixelRatio, innerWidth, innerHeight, logo = $metrics; window ${w}x${h} device pixels"

@@ -1,4 +1,4 @@
-import type { Browser } from "../webdriver/app";
+import type { Browser } from "./session";
 
 /** The accessible name of the focused element, as the engine computes it ("" for the page itself). */
 export async function focusedName(browser: Browser): Promise<string> {

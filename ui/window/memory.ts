@@ -1,5 +1,5 @@
-import { readFileSync, readdirSync } from "node:fs";
-import type { App } from "../webdriver/app";
+import { readFileSync } from "node:fs";
+import type { Processes } from "./processes";
 
 // Resident memory of the app's processes (the app and the WebKit processes it starts), read from
 // /proc while a benchmark drives it.
@@ -7,22 +7,9 @@ import type { App } from "../webdriver/app";
 export type Process = { name: string; rss: number; anonymous: number; shared: number };
 export type Figure = keyof Omit<Process, "name">;
 
-/** Process `pid` and all its descendants. */
-export function descendants(pid: number): number[] {
-  let children: number[] = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      children = children.concat(readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
-    }
-  } catch {
-    return [];
-  }
-  return [pid, ...children.flatMap(descendants)];
-}
-
 /** Resident memory of each process of the app, in KB: all of it, its anonymous pages and its shared memory. */
-export function residentMemory(app: App): Process[] {
-  return app.driver.apps().flatMap(descendants).flatMap((pid) => {
+export function residentMemory(app: Processes): Process[] {
+  return app.processes().flatMap((pid) => {
     try {
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
       const field = (name: string) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, "m").exec(rollup)?.[1] ?? 0);
@@ -35,7 +22,7 @@ export function residentMemory(app: App): Process[] {
 }
 
 /** The app's processes' memory once the page has had 3 s to settle. */
-export async function settledMemory(app: App): Promise<Process[]> {
+export async function settledMemory(app: Processes): Promise<Process[]> {
   await new Promise((done) => setTimeout(done, 3000));
   return residentMemory(app);
 }

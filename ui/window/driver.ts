@@ -1,8 +1,10 @@
 import { spawn, type ChildProcess } from "node:child_process";
-import { openSync, readFileSync, readdirSync, mkdtempSync, rmSync, closeSync } from "node:fs";
+import { openSync, readFileSync, mkdtempSync, rmSync, closeSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { childrenOf, endProcess, isAlive } from "./processes";
+import { poll } from "./wait";
 
 /** One WebKitWebDriver process; everything it and the apps it starts print goes to `log`. */
 export type Driver = {
@@ -27,18 +29,7 @@ async function freePort(): Promise<number> {
   });
 }
 
-function childrenOf(pid: number): number[] {
-  try {
-    return readdirSync(`/proc/${pid}/task`).flatMap((task) =>
-      readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number),
-    );
-  } catch {
-    return [];
-  }
-}
-
-const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
-
+/** Starts WebKitWebDriver on a free port, with `env` added to what it and the apps it starts see. */
 export async function startDriver(env: Record<string, string> = {}): Promise<Driver> {
   const port = await freePort();
   const folder = mkdtempSync(join(tmpdir(), "zelvastack-webdriver-"));
@@ -51,17 +42,14 @@ export async function startDriver(env: Record<string, string> = {}): Promise<Dri
   closeSync(fd);
   const output = (from = 0) => readFileSync(log).subarray(from).toString("utf8");
 
-  const deadline = Date.now() + 20_000;
-  for (;;) {
-    if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended with ${child.exitCode}:\n${output()}`);
-    try {
-      if ((await fetch(`http://127.0.0.1:${port}/status`)).ok) break;
-    } catch {
-      // not listening yet
-    }
-    if (Date.now() > deadline) throw new Error(`WebKitWebDriver did not answer on ${port}:\n${output()}`);
-    await sleep(50);
-  }
+  const answering = () => fetch(`http://127.0.0.1:${port}/status`).then((response) => response.ok, () => false);
+  await poll(async () => child.exitCode ?? (await answering()), (state) => state !== false, `WebKitWebDriver on ${port}`, {
+    timeout: 20_000,
+  }).catch((error: Error) => {
+    child.kill("SIGTERM");
+    throw new Error(`${error.message}:\n${output()}`);
+  });
+  if (child.exitCode !== null) throw new Error(`WebKitWebDriver ended with ${child.exitCode}:\n${output()}`);
 
   const pid = child.pid!;
   return {
@@ -81,22 +69,4 @@ export async function startDriver(env: Record<string, string> = {}): Promise<Dri
       rmSync(folder, { recursive: true, force: true });
     },
   };
-}
-
-/** Asks a process to end; one that has ended meanwhile (it was just listed) is fine. */
-function endProcess(pid: number): void {
-  try {
-    process.kill(pid, "SIGTERM");
-  } catch (error) {
-    if ((error as NodeJS.ErrnoException).code !== "ESRCH") throw error;
-  }
-}
-
-function isAlive(pid: number): boolean {
-  try {
-    // A reaped or zombie child is gone for our purposes.
-    return !/^State:\s+Z/m.test(readFileSync(`/proc/${pid}/status`, "utf8"));
-  } catch {
-    return false;
-  }
 }

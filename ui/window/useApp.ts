@@ -1,0 +1,47 @@
+import { afterAll, afterEach, beforeAll, expect } from "vitest";
+import { AppWindow } from "./appWindow";
+import { consoleProblems } from "./console";
+import { startDriver, type Driver } from "./driver";
+import { openSession, report } from "./session";
+import { poll } from "./wait";
+
+/**
+ * One app under its own driver for the test file: started before its tests with the column settled,
+ * checked for console errors and warnings after each test, and its session deleted after them
+ * (which must end the app), whatever the tests did.
+ */
+export function useApp(): AppWindow {
+  const app = new AppWindow();
+  let driver: Driver | undefined;
+
+  beforeAll(async () => {
+    driver = await startDriver();
+    const started = performance.now();
+    app.attach(driver, await openSession(driver));
+    report(`session started in ${Math.round(performance.now() - started)} ms`);
+    await app.waitForColumn(70);
+    report(`sidebar settled ${Math.round(performance.now() - started)} ms after the session request`);
+  });
+
+  afterEach(() => {
+    if (app.attached) expect(consoleProblems(app.takeConsole()), "console errors and warnings").toEqual([]);
+  });
+
+  afterAll(async () => {
+    if (!driver) return;
+    const { apps } = driver;
+    try {
+      if (app.attached) {
+        await app.browser.deleteSession();
+        await poll(async () => apps(), (running) => running.length === 0, "every app to end with the session", {
+          timeout: 30_000,
+          interval: 100,
+        });
+      }
+    } finally {
+      await driver.stop();
+    }
+  });
+
+  return app;
+}
