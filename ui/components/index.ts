@@ -33,6 +33,7 @@ export {
   TableCell,
   TableCaption,
 } from "./Table";
+export { FadingTableRow, type FadingTableRowProps } from "./FadingTableRow";
 export { AnimatedTabs, type AnimatedTabsProps } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";

@@ -1,7 +1,7 @@
-import { m } from "motion/react";
 import { Link } from "react-router";
 import {
   ButtonLink,
+  FadingTableRow,
   Glyph,
   StatusBadge,
   Table,
@@ -15,9 +15,6 @@ import {
 } from "../../components";
 import { paths } from "../../lib";
 import type { PalletItem } from "../../model";
-import { fadeIn } from "../../theme";
-
-const FadingRow = m.create(TableRow);
 
 export function ItemsTable({ items }: { items: PalletItem[] }) {
   return (
@@ -34,7 +31,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
       </TableHeader>
       <TableBody>
         {items.map((item) => (
-          <FadingRow key={item.id} className="hover:bg-transparent" {...fadeIn}>
+          <FadingTableRow key={item.id}>
             <UnitCells unit={item} truncateTitle />
             <TableCell>
               {item.pallet && (
@@ -54,7 +51,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
                 <Glyph name="eye" className="size-4" />
               </ButtonLink>
             </TableCell>
-          </FadingRow>
+          </FadingTableRow>
         ))}
       </TableBody>
     </Table>
