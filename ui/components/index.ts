@@ -30,6 +30,7 @@ export {
   TableFooter,
   TableRow,
   TableHead,
+  TableActionsHead,
   TableCell,
   TableCaption,
 } from "./Table";

@@ -5,6 +5,7 @@ import {
   Glyph,
   StatusBadge,
   Table,
+  TableActionsHead,
   TableBody,
   TableCell,
   TableHead,
@@ -24,9 +25,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
           <UnitHeads />
           <TableHead>Pallet</TableHead>
           <TableHead>Status</TableHead>
-          <TableHead pinned>
-            <span className="sr-only">Open pallet</span>
-          </TableHead>
+          <TableActionsHead>Open pallet</TableActionsHead>
         </TableRow>
       </TableHeader>
       <TableBody>
