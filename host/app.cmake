@@ -7,17 +7,15 @@ find_package(Threads REQUIRED)
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   message(FATAL_ERROR "no window backend for ${CMAKE_SYSTEM_NAME}")
 endif()
-add_library(zv_platform STATIC
+zv_library(zv_platform
   platform/content_scheme.cpp
   platform/gtk_webkit.cpp
   platform/input_order.cpp
   platform/main_window.cpp
   platform/web_view.cpp)
-target_include_directories(zv_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zv_platform PUBLIC zv_core PRIVATE PkgConfig::GTK3 PkgConfig::WEBKITGTK)
 
-add_library(zv_startup STATIC startup.cpp)
-target_include_directories(zv_startup PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+zv_library(zv_startup startup.cpp)
 target_link_libraries(zv_startup PUBLIC zv_core Threads::Threads)
 
 add_executable(zelvastack main.cpp)
@@ -32,22 +30,31 @@ if(ZELVASTACK_BUILD_TESTS)
   add_dependencies(zv_startup_tests zelvastack)
   gtest_discover_tests(zv_startup_tests)
 
+  # A test of the real window, labelled "window": bash runs SCRIPT, one of tests/window/, with the
+  # arguments that follow. TIMEOUT gives its seconds (120 unless given); with COMPOSITED, WebKit
+  # composites the page.
+  function(zv_window_test name script)
+    cmake_parse_arguments(PARSE_ARGV 2 test "COMPOSITED" "TIMEOUT" "")
+    if(NOT test_TIMEOUT)
+      set(test_TIMEOUT 120)
+    endif()
+    add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${script} ${test_UNPARSED_ARGUMENTS})
+    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT ${test_TIMEOUT})
+    if(test_COMPOSITED)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT ZELVASTACK_COMPOSITING=on)
+    endif()
+  endfunction()
+
   # The real window under Xvfb and openbox, one test per behaviour.
+  set(window_app $<TARGET_FILE:zelvastack>)
   foreach(check title inner_size centred minimum_size focus_and_icon interface close)
-    add_test(NAME window.${check}
-      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh ${check} $<TARGET_FILE:zelvastack>)
-    set_tests_properties(window.${check} PROPERTIES LABELS window TIMEOUT 120)
+    zv_window_test(window.${check} window_test.sh ${check} ${window_app})
   endforeach()
   # At scale 2 the page measures itself through the test-only automation build.
-  add_test(NAME window.scale2
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh scale2 $<TARGET_FILE:zelvastack>
-      $<TARGET_FILE:zelvastack-automation>)
-  set_tests_properties(window.scale2 PROPERTIES LABELS window TIMEOUT 180)
+  set(window_automation $<TARGET_FILE:zelvastack-automation>)
+  zv_window_test(window.scale2 window_test.sh scale2 ${window_app} ${window_automation} TIMEOUT 180)
   # The machines here have no GPU, so the app paints; the composited way must show the page too.
-  add_test(NAME window.interface_composited
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/window_test.sh interface $<TARGET_FILE:zelvastack>)
-  set_tests_properties(window.interface_composited PROPERTIES
-    LABELS window TIMEOUT 120 ENVIRONMENT ZELVASTACK_COMPOSITING=on)
+  zv_window_test(window.interface_composited window_test.sh interface ${window_app} COMPOSITED)
 
   # The real window on Wayland: a headless weston (scripts/virtual-display.sh) that loads this
   # module to tell what it knows of the window and to resize and close it as a user would.
@@ -56,33 +63,19 @@ if(ZELVASTACK_BUILD_TESTS)
   add_library(zv_window_probe MODULE tests/window/weston/window_probe.c)
   target_link_libraries(zv_window_probe PRIVATE PkgConfig::WESTON)
   set_target_properties(zv_window_probe PROPERTIES PREFIX "" C_STANDARD 11)
+  set(on_weston ${window_app} $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
   foreach(check identity size interface close)
-    add_test(NAME wayland.${check}
-      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh ${check} $<TARGET_FILE:zelvastack>
-        $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
-    set_tests_properties(wayland.${check} PROPERTIES LABELS window TIMEOUT 120)
+    zv_window_test(wayland.${check} wayland_test.sh ${check} ${on_weston})
   endforeach()
-  add_test(NAME wayland.interface_composited
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh interface $<TARGET_FILE:zelvastack>
-      $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
-  set_tests_properties(wayland.interface_composited PROPERTIES
-    LABELS window TIMEOUT 120 ENVIRONMENT ZELVASTACK_COMPOSITING=on)
-  add_test(NAME wayland.scale2
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh scale2 $<TARGET_FILE:zelvastack>
-      $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID} $<TARGET_FILE:zelvastack-automation>)
-  set_tests_properties(wayland.scale2 PROPERTIES LABELS window TIMEOUT 180)
+  zv_window_test(wayland.interface_composited wayland_test.sh interface ${on_weston} COMPOSITED)
+  zv_window_test(wayland.scale2 wayland_test.sh scale2 ${on_weston} ${window_automation} TIMEOUT 180)
   # weston's headless backend has no seat; its X11 backend, on a virtual X display, has one.
-  add_test(NAME wayland.seat
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/wayland_test.sh seat $<TARGET_FILE:zelvastack>
-      $<TARGET_FILE:zv_window_probe> ${ZV_APP_ID})
-  set_tests_properties(wayland.seat PROPERTIES LABELS window TIMEOUT 120)
+  zv_window_test(wayland.seat wayland_test.sh seat ${on_weston})
 
   # The real shell on a display, driven from GoogleTest.
   add_executable(zv_shell_tests tests/window/shell_test.cpp)
   target_link_libraries(zv_shell_tests PRIVATE zv_startup zv_platform GTest::gtest_main)
-  add_test(NAME window.shell
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/with_display.sh $<TARGET_FILE:zv_shell_tests>)
-  set_tests_properties(window.shell PROPERTIES LABELS window TIMEOUT 120)
+  zv_window_test(window.shell with_display.sh $<TARGET_FILE:zv_shell_tests>)
 
   # Test-only: the same app, which a WebDriver session may drive when started with exactly
   # "--automation". Its shell is linked here alone, so the shipped executable carries none of it.

@@ -1,5 +1,5 @@
 import { cn } from "../lib";
-import type { SelectOption } from "../model";
+import { categoryFilterOptions, type CategoryFilter, type SelectOption } from "../model";
 import { SearchField } from "./SearchField";
 import { Select } from "./Select";
 
@@ -18,6 +18,12 @@ export type FilterBarProps = {
   /** The list boxes after the field; a screen that filters by text alone has none. */
   choices?: FilterChoice[];
 };
+
+/** The category list box of a filter row: "All Categories", then every category. */
+export function categoryChoice(value: CategoryFilter, onChange: (category: CategoryFilter) => void): FilterChoice {
+  // The box offers only the filter's values.
+  return { label: "Category", options: categoryFilterOptions, value, onChange: (chosen) => onChange(chosen as CategoryFilter) };
+}
 
 /** A list screen's filter row: the search field taking the free width, then the list boxes. */
 export function FilterBar({ search, choices = [] }: FilterBarProps) {

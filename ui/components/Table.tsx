@@ -59,6 +59,16 @@ export function TableHead({ className, pinned = false, ...props }: ComponentProp
 }
 TableHead.displayName = "TableHead";
 
+/** The head of the pinned column of a row's actions: its name is for assistive technology alone. */
+export function TableActionsHead({ children }: { children: string }) {
+  return (
+    <TableHead pinned>
+      <span className="sr-only">{children}</span>
+    </TableHead>
+  );
+}
+TableActionsHead.displayName = "TableActionsHead";
+
 export function TableCell({ className, pinned = false, ...props }: ComponentProps<"td"> & PinnableProps) {
   return (
     <td data-slot="table-cell" className={cn("p-4 align-middle text-text-primary", pinned && pinnedClasses, className)} {...props} />

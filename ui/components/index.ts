@@ -30,15 +30,17 @@ export {
   TableFooter,
   TableRow,
   TableHead,
+  TableActionsHead,
   TableCell,
   TableCaption,
 } from "./Table";
+export { FadingTableRow, type FadingTableRowProps } from "./FadingTableRow";
 export { AnimatedTabs, type AnimatedTabsProps } from "./AnimatedTabs";
 export { LoadingSpinner } from "./LoadingSpinner";
 export { FigureCard, type FigureCardProps } from "./FigureCard";
 export { GlyphBox, type GlyphBoxProps } from "./GlyphBox";
 export { PalletMeta, type PalletMetaProps } from "./PalletMeta";
-export { FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
+export { categoryChoice, FilterBar, type FilterBarProps, type FilterChoice } from "./FilterBar";
 export { UnitCells, UnitHeads, type UnitCellsProps } from "./UnitCells";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";

@@ -9,6 +9,10 @@ export type TabItem = { title: string; value: string };
 /** A category filter: "ALL" lets every category through. */
 export type CategoryFilter = "ALL" | PalletCategory;
 
+export function passesCategoryFilter(filter: CategoryFilter, category: PalletCategory): boolean {
+  return filter === "ALL" || category === filter;
+}
+
 /** The categories in list order, each shown as its value. */
 export const categoryOptions: SelectOption[] = palletCategories.map((category) => ({ value: category, label: category }));
 

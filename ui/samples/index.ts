@@ -1,2 +1,3 @@
 export { samplePallets, samplePallet } from "./pallets";
 export { sampleUnitsOnFirstPallet } from "./units";
+export { sampleTotals } from "./totals";

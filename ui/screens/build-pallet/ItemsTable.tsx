@@ -1,6 +1,6 @@
 import { measureElement, observeElementRect, useVirtualizer } from "@tanstack/react-virtual";
 import { useRef } from "react";
-import { Table, TableBody, TableHead, TableHeader, TableRow, UnitHeads } from "../../components";
+import { Table, TableActionsHead, TableBody, TableHead, TableHeader, TableRow, UnitHeads } from "../../components";
 import type { PalletItem } from "../../model";
 import { ItemRow } from "./ItemRow";
 import { rowKey, type ShownRows } from "./leavingRows";
@@ -56,11 +56,7 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
         <TableRow aria-rowindex={1}>
           <UnitHeads />
           <TableHead>Added</TableHead>
-          {!readOnly && (
-            <TableHead pinned>
-              <span className="sr-only">Remove</span>
-            </TableHead>
-          )}
+          {!readOnly && <TableActionsHead>Remove</TableActionsHead>}
         </TableRow>
       </TableHeader>
       <TableBody ref={body}>

@@ -1,20 +1,16 @@
 import { sampleSource } from "../../lib";
 import type { InventoryItem, Pallet, PalletItem } from "../../model";
-import { sampleUnitsOnFirstPallet } from "../../samples";
+import { samplePallet, sampleUnitsOnFirstPallet } from "../../samples";
 
 // This screen's own samples: the pallet being built, its units, and the record every lookup returns.
 
+// Sample pallet 1, with the figures of the three units this screen shows on it.
 const pallet: Pallet = {
-  id: "1",
-  name: "Mixed Electronics #042",
-  category: "MIXED",
-  status: "BUILDING",
+  ...samplePallet("1"),
   itemCount: 3,
   totalCost: 450,
   estimatedValue: 850,
   notes: "High-value electronics lot",
-  createdAt: "2026-02-08T10:30:00Z",
-  updatedAt: "2026-02-09T14:20:00Z",
 };
 
 const items: PalletItem[] = [

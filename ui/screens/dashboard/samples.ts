@@ -1,27 +1,23 @@
 import { sampleSource } from "../../lib";
-import type { DashboardStats } from "../../model";
-import { samplePallets } from "../../samples";
+import { palletStatuses, type DashboardStats, type PalletStatus } from "../../model";
+import { samplePallets, sampleTotals } from "../../samples";
+
+const palletsByStatus: Record<PalletStatus, number> = { BUILDING: 5, COMPLETE: 8, LISTED: 12, SOLD: 15, SHIPPED: 7 };
 
 /** The dashboard's figures; its recent pallets are the first four sample pallets. */
 export const sampleStats: DashboardStats = {
   totalPallets: 47,
-  buildingPallets: 5,
-  completedPallets: 8,
-  listedPallets: 12,
-  soldPallets: 15,
-  shippedPallets: 7,
+  buildingPallets: palletsByStatus.BUILDING,
+  completedPallets: palletsByStatus.COMPLETE,
+  listedPallets: palletsByStatus.LISTED,
+  soldPallets: palletsByStatus.SOLD,
+  shippedPallets: palletsByStatus.SHIPPED,
   totalItemsOnPallets: 423,
-  totalCostValue: 28500,
-  totalEstimatedValue: 52000,
-  totalSalesValue: 38000,
+  totalCostValue: sampleTotals.cost,
+  totalEstimatedValue: sampleTotals.estimated,
+  totalSalesValue: sampleTotals.sales,
   recentPallets: samplePallets.slice(0, 4),
-  statusDistribution: [
-    { status: "BUILDING", count: 5 },
-    { status: "COMPLETE", count: 8 },
-    { status: "LISTED", count: 12 },
-    { status: "SOLD", count: 15 },
-    { status: "SHIPPED", count: 7 },
-  ],
+  statusDistribution: palletStatuses.map((status) => ({ status, count: palletsByStatus[status] })),
   categoryDistribution: [
     { category: "MIXED", count: 15 },
     { category: "PHONES", count: 10 },

@@ -1,6 +1,6 @@
 import type { Dispatch } from "react";
-import { FilterBar } from "../../components";
-import { categoryFilterOptions, type CategoryFilter, type SelectOption } from "../../model";
+import { categoryChoice, FilterBar } from "../../components";
+import type { SelectOption } from "../../model";
 import type { ItemsAction, ItemsState } from "./state";
 
 export function ItemsFilters({
@@ -21,12 +21,7 @@ export function ItemsFilters({
         onChange: (search) => dispatch({ type: "searchChanged", search }),
       }}
       choices={[
-        {
-          label: "Category",
-          options: categoryFilterOptions,
-          value: state.categoryFilter,
-          onChange: (category) => dispatch({ type: "categoryFilterChanged", category: category as CategoryFilter }),
-        },
+        categoryChoice(state.categoryFilter, (category) => dispatch({ type: "categoryFilterChanged", category })),
         {
           label: "Pallet",
           options: [{ value: "ALL", label: "All Pallets" }, ...pallets],

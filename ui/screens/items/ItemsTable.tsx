@@ -1,10 +1,11 @@
-import { m } from "motion/react";
 import { Link } from "react-router";
 import {
   ButtonLink,
+  FadingTableRow,
   Glyph,
   StatusBadge,
   Table,
+  TableActionsHead,
   TableBody,
   TableCell,
   TableHead,
@@ -15,9 +16,6 @@ import {
 } from "../../components";
 import { paths } from "../../lib";
 import type { PalletItem } from "../../model";
-import { fadeIn } from "../../theme";
-
-const FadingRow = m.create(TableRow);
 
 export function ItemsTable({ items }: { items: PalletItem[] }) {
   return (
@@ -27,14 +25,12 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
           <UnitHeads />
           <TableHead>Pallet</TableHead>
           <TableHead>Status</TableHead>
-          <TableHead pinned>
-            <span className="sr-only">Open pallet</span>
-          </TableHead>
+          <TableActionsHead>Open pallet</TableActionsHead>
         </TableRow>
       </TableHeader>
       <TableBody>
         {items.map((item) => (
-          <FadingRow key={item.id} className="hover:bg-transparent" {...fadeIn}>
+          <FadingTableRow key={item.id}>
             <UnitCells unit={item} truncateTitle />
             <TableCell>
               {item.pallet && (
@@ -54,7 +50,7 @@ export function ItemsTable({ items }: { items: PalletItem[] }) {
                 <Glyph name="eye" className="size-4" />
               </ButtonLink>
             </TableCell>
-          </FadingRow>
+          </FadingTableRow>
         ))}
       </TableBody>
     </Table>

@@ -1,4 +1,10 @@
-import type { CategoryFilter, ItemTotals, PalletItem, SelectOption } from "../../model";
+import {
+  passesCategoryFilter,
+  type CategoryFilter,
+  type ItemTotals,
+  type PalletItem,
+  type SelectOption,
+} from "../../model";
 
 export interface ItemsState {
   items: PalletItem[];
@@ -61,7 +67,7 @@ export function filteredItems(state: ItemsState): PalletItem[] {
   return state.items.filter(
     (item) =>
       (item.title.toLowerCase().includes(search) || item.zvid.toLowerCase().includes(search)) &&
-      (state.categoryFilter === "ALL" || item.category === state.categoryFilter) &&
+      passesCategoryFilter(state.categoryFilter, item.category) &&
       (state.palletFilter === "ALL" || item.palletId === state.palletFilter),
   );
 }

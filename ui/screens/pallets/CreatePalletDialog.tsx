@@ -1,6 +1,6 @@
 import type { Dispatch, FormEvent } from "react";
 import { Button, Field, Input, Modal, ModalFooter, Select } from "../../components";
-import { openDialog } from "../../lib";
+import { openDialog, textHandlers } from "../../lib";
 import { categoryOptions, type PalletCategory } from "../../model";
 import { canCreate, type PalletsAction, type PalletsState } from "./state";
 
@@ -19,16 +19,13 @@ export function CreatePalletDialog({
     onCreate();
   };
   const close = () => dispatch({ type: "dialogClosed", name: "create" });
+  const typed = textHandlers<"name" | "notes">((field, text) => dispatch({ type: "formChanged", change: { [field]: text } }));
   return (
     <Modal isOpen={openDialog(state.dialogs, "create") !== undefined} onClose={close} title="Create New Pallet">
       <form onSubmit={submit}>
         <div className="space-y-4">
           <Field label="Pallet Name">
-            <Input
-              placeholder="e.g., Mixed Electronics #043"
-              value={form.name}
-              onChange={(event) => dispatch({ type: "formChanged", change: { name: event.target.value } })}
-            />
+            <Input placeholder="e.g., Mixed Electronics #043" value={form.name} onChange={typed("name")} />
           </Field>
           <Field label="Category">
             <Select
@@ -40,11 +37,7 @@ export function CreatePalletDialog({
             />
           </Field>
           <Field label="Notes (optional)">
-            <Input
-              placeholder="Any special notes about this pallet"
-              value={form.notes}
-              onChange={(event) => dispatch({ type: "formChanged", change: { notes: event.target.value } })}
-            />
+            <Input placeholder="Any special notes about this pallet" value={form.notes} onChange={typed("notes")} />
           </Field>
         </div>
         <ModalFooter onCancel={close}>

@@ -1,6 +1,5 @@
 import type { Dispatch } from "react";
-import { FilterBar } from "../../components";
-import { categoryFilterOptions, type CategoryFilter } from "../../model";
+import { categoryChoice, FilterBar } from "../../components";
 import { statusFilterOptions, type PalletsAction, type PalletsState, type StatusFilter } from "./state";
 
 export function PalletFilters({ state, dispatch }: { state: PalletsState; dispatch: Dispatch<PalletsAction> }) {
@@ -19,12 +18,7 @@ export function PalletFilters({ state, dispatch }: { state: PalletsState; dispat
           value: state.statusFilter,
           onChange: (status) => dispatch({ type: "statusFilterChanged", status: status as StatusFilter }),
         },
-        {
-          label: "Category",
-          options: categoryFilterOptions,
-          value: state.categoryFilter,
-          onChange: (category) => dispatch({ type: "categoryFilterChanged", category: category as CategoryFilter }),
-        },
+        categoryChoice(state.categoryFilter, (category) => dispatch({ type: "categoryFilterChanged", category })),
       ]}
     />
   );

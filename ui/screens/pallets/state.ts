@@ -1,6 +1,7 @@
 import { closeDialog, openDialog, reduceDialogs, type DialogAction } from "../../lib";
 import {
   newId,
+  passesCategoryFilter,
   palletStatuses,
   type CategoryFilter,
   type Pallet,
@@ -135,7 +136,7 @@ export function filteredPallets(state: PalletsState): Pallet[] {
     (pallet) =>
       pallet.name.toLowerCase().includes(search) &&
       (state.statusFilter === "ALL" || pallet.status === state.statusFilter) &&
-      (state.categoryFilter === "ALL" || pallet.category === state.categoryFilter),
+      passesCategoryFilter(state.categoryFilter, pallet.category),
   );
 }
 

@@ -1,9 +1,10 @@
 import { sampleSource } from "../../lib";
 import type { CategoryShare, MonthlySales, SalesReport, ValueReport } from "../../model";
+import { sampleTotals } from "../../samples";
 
 export const sampleSalesReport: SalesReport = {
   period: "February 2026",
-  totalSales: 38000,
+  totalSales: sampleTotals.sales,
   salesCount: 12,
   averageSalePrice: 3167,
   topCategories: [
@@ -15,9 +16,9 @@ export const sampleSalesReport: SalesReport = {
 };
 
 export const sampleValueReport: ValueReport = {
-  totalInventoryValue: 28500,
-  totalEstimatedValue: 52000,
-  potentialProfit: 23500,
+  totalInventoryValue: sampleTotals.cost,
+  totalEstimatedValue: sampleTotals.estimated,
+  potentialProfit: sampleTotals.estimated - sampleTotals.cost,
   valueByCategory: [
     { category: "MIXED", cost: 8500, estimated: 15000 },
     { category: "PHONES", cost: 6200, estimated: 12500 },

@@ -1,6 +1,6 @@
 import type { Dispatch } from "react";
 import { Button, Field, Input, Modal, ModalFooter } from "../../components";
-import { openDialog } from "../../lib";
+import { openDialog, textHandlers } from "../../lib";
 import { newTimestamp } from "../../model";
 import { canAddCustomer, type CustomerTextField, type SalesAction, type SalesState } from "./state";
 
@@ -10,8 +10,7 @@ type Props = { state: Pick<SalesState, "dialogs" | "customerForm">; dispatch: Di
 export function AddCustomerDialog({ state, dispatch }: Props) {
   const form = state.customerForm;
   const close = () => dispatch({ type: "dialogClosed", name: "addCustomer" });
-  const typed = (field: CustomerTextField) => (event: { target: { value: string } }) =>
-    dispatch({ type: "customerFieldTyped", field, text: event.target.value });
+  const typed = textHandlers<CustomerTextField>((field, text) => dispatch({ type: "customerFieldTyped", field, text }));
 
   return (
     <Modal isOpen={openDialog(state.dialogs, "addCustomer") !== undefined} onClose={close} title="Add Customer">

@@ -1,6 +1,6 @@
 import type { Dispatch } from "react";
 import { Button, Field, Glyph, Input, Modal, ModalFooter, Select, Textarea, Tooltip } from "../../components";
-import { openDialog } from "../../lib";
+import { openDialog, textHandlers } from "../../lib";
 import { newTimestamp } from "../../model";
 import {
   canRecordSale,
@@ -19,8 +19,7 @@ type Props = {
 export function RecordSaleDialog({ state, dispatch }: Props) {
   const form = state.saleForm;
   const close = () => dispatch({ type: "dialogClosed", name: "recordSale" });
-  const typed = (field: SaleTextField) => (event: { target: { value: string } }) =>
-    dispatch({ type: "saleFieldTyped", field, text: event.target.value });
+  const typed = textHandlers<SaleTextField>((field, text) => dispatch({ type: "saleFieldTyped", field, text }));
 
   return (
     <Modal isOpen={openDialog(state.dialogs, "recordSale") !== undefined} onClose={close} title="Record Sale">

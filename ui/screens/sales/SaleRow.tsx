@@ -1,13 +1,9 @@
-import { m } from "motion/react";
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Badge, Button, ButtonLink, Glyph, PalletMeta, TableCell, TableRow, Tooltip } from "../../components";
+import { Badge, Button, ButtonLink, FadingTableRow, Glyph, PalletMeta, TableCell, Tooltip, type GlyphName } from "../../components";
 import { cn, paths } from "../../lib";
 import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
-import { fadeIn } from "../../theme";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
-
-const FadingRow = m.create(TableRow);
 
 // Names, methods and tracking numbers are typed by the user: an unbroken one breaks inside its cell,
 // 96 to 240 px wide, rather than widen the table; the lower bound keeps ordinary words whole.
@@ -34,32 +30,33 @@ function ShippingCell({ sale }: { sale: Sale }) {
   return <span className="text-text-muted">-</span>;
 }
 
+// A glyph button named by its tooltip.
+function RowAction({ label, glyph, onClick }: { label: string; glyph: GlyphName; onClick: () => void }) {
+  return (
+    <Tooltip text={label}>
+      <Button variant="ghost" size="sm" aria-label={label} onClick={onClick}>
+        <Glyph name={glyph} className="size-4" />
+      </Button>
+    </Tooltip>
+  );
+}
+
 function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
   return (
     <div className="flex items-center gap-1">
       {isPending(sale) && (
-        <Tooltip text="Mark as Paid">
-          <Button
-            variant="ghost"
-            size="sm"
-            aria-label="Mark as Paid"
-            onClick={() => dispatch({ type: "markedPaid", saleId: sale.id })}
-          >
-            <Glyph name="credit-card" className="size-4" />
-          </Button>
-        </Tooltip>
+        <RowAction
+          label="Mark as Paid"
+          glyph="credit-card"
+          onClick={() => dispatch({ type: "markedPaid", saleId: sale.id })}
+        />
       )}
       {isAwaitingShipment(sale) && (
-        <Tooltip text="Mark as Shipped">
-          <Button
-            variant="ghost"
-            size="sm"
-            aria-label="Mark as Shipped"
-            onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "markShipped", sale } })}
-          >
-            <Glyph name="truck" className="size-4" />
-          </Button>
-        </Tooltip>
+        <RowAction
+          label="Mark as Shipped"
+          glyph="truck"
+          onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "markShipped", sale } })}
+        />
       )}
       <Tooltip text="View Pallet">
         <ButtonLink variant="ghost" size="sm" to={paths.pallet(sale.palletId)} aria-label="View Pallet">
@@ -74,7 +71,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
 export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
   const { pallet, customer } = sale;
   return (
-    <FadingRow className="hover:bg-transparent" {...fadeIn} data-id={sale.id}>
+    <FadingTableRow data-id={sale.id}>
       <TableCell>
         <div className={longText}>
           <Link
@@ -112,6 +109,6 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
       <TableCell pinned>
         <RowActions sale={sale} dispatch={dispatch} />
       </TableCell>
-    </FadingRow>
+    </FadingTableRow>
   );
 }

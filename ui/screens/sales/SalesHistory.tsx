@@ -6,6 +6,7 @@ import {
   CardHeading,
   EmptyState,
   Table,
+  TableActionsHead,
   TableBody,
   TableHead,
   TableHeader,
@@ -43,9 +44,7 @@ export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sa
                 <TableHead>Payment</TableHead>
                 <TableHead>Shipping</TableHead>
                 <TableHead>Date</TableHead>
-                <TableHead pinned>
-                  <span className="sr-only">Actions</span>
-                </TableHead>
+                <TableActionsHead>Actions</TableActionsHead>
               </TableRow>
             </TableHeader>
             <TableBody ref={body}>

@@ -9,7 +9,7 @@ import { screenSamples } from "./samples";
 import { NotificationSwitch } from "./NotificationSwitch";
 import { pressSave } from "./saveSequence";
 import { SettingsSection } from "./SettingsSection";
-import { initialState, reduce, saveLabel } from "./state";
+import { initialState, reduce, saveLabel, settingChanged } from "./state";
 import { ThemeChoice } from "./ThemeChoice";
 import { ThresholdSlider } from "./ThresholdSlider";
 
@@ -37,6 +37,7 @@ export function SettingsPage() {
   const after = useScreenTimer();
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
   const { settings } = state;
+  const set = <K extends keyof AppSettings>(field: K) => (value: AppSettings[K]) => dispatch(settingChanged(field, value));
 
   if (loading || settings === null) return <LoadingSpinner />;
 
@@ -63,7 +64,7 @@ export function SettingsPage() {
             labelClassName="mb-3"
             hint="Note: Light theme coming soon. Currently only dark theme is supported."
           >
-            <ThemeChoice theme={settings.theme} onChoose={(value) => dispatch({ type: "settingChanged", field: "theme", value })} />
+            <ThemeChoice theme={settings.theme} onChoose={set("theme")} />
           </Field>
         </CardContent>
       </SettingsSection>
@@ -74,9 +75,7 @@ export function SettingsPage() {
             <Select
               options={categoryOptions}
               value={settings.defaultCategory}
-              onChange={onChosen(isCategory, (value) =>
-                dispatch({ type: "settingChanged", field: "defaultCategory", value }),
-              )}
+              onChange={onChosen(isCategory, set("defaultCategory"))}
             />
           </Field>
           <Field
@@ -84,10 +83,7 @@ export function SettingsPage() {
             look="secondary"
             hint="Suggest completing the pallet when it reaches this many items"
           >
-            <ThresholdSlider
-              value={settings.autoCompleteThreshold}
-              onChange={(value) => dispatch({ type: "settingChanged", field: "autoCompleteThreshold", value })}
-            />
+            <ThresholdSlider value={settings.autoCompleteThreshold} onChange={set("autoCompleteThreshold")} />
           </Field>
         </CardContent>
       </SettingsSection>
@@ -97,9 +93,7 @@ export function SettingsPage() {
           <Field label="Enable Notifications" look="switch" hint="Receive alerts for sales, shipments, and more">
             <NotificationSwitch
               on={settings.showNotifications}
-              onToggle={() =>
-                dispatch({ type: "settingChanged", field: "showNotifications", value: !settings.showNotifications })
-              }
+              onToggle={() => dispatch(settingChanged("showNotifications", !settings.showNotifications))}
             />
           </Field>
         </CardContent>
@@ -111,9 +105,7 @@ export function SettingsPage() {
             <Select
               options={currencyOptions}
               value={settings.currency}
-              onChange={onChosen(isCurrency, (value) =>
-                dispatch({ type: "settingChanged", field: "currency", value }),
-              )}
+              onChange={onChosen(isCurrency, set("currency"))}
             />
           </Field>
         </CardContent>

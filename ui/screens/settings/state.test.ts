@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { defaultSettings } from "./samples";
-import { initialState, reduce, saveLabel, type SettingsAction, type SettingsState } from "./state";
+import { initialState, reduce, saveLabel, settingChanged, type SettingsAction, type SettingsState } from "./state";
 
 const loaded: SettingsState = reduce(initialState, {
   type: "loaded",
@@ -22,6 +22,7 @@ describe("settings", () => {
     [{ type: "settingChanged", field: "showNotifications", value: false }],
     [{ type: "settingChanged", field: "currency", value: "EUR" }],
   ])("%o changes that field alone", (change) => {
+    expect(settingChanged(change.field, change.value)).toEqual(change);
     const changed = reduce(loaded, change);
     expect(changed.settings).toEqual({ ...defaultSettings, [change.field]: change.value });
   });

@@ -19,6 +19,12 @@ export type SettingsAction =
   | { type: "saveFinished" }
   | { type: "confirmationEnded" };
 
+/** The action that sets `field` to `value`. */
+export function settingChanged<K extends keyof AppSettings>(field: K, value: AppSettings[K]): SettingsAction {
+  // The signature ties the value's type to the field, which the union of changes cannot see for a generic field.
+  return { type: "settingChanged", field, value } as Change;
+}
+
 export const initialState: SettingsState = { settings: null, saving: false, saved: false };
 
 /**
