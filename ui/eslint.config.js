@@ -109,7 +109,6 @@ const layerRules = [
       ],
     },
   },
-  },
 ];
 
 export default tseslint.config(
