@@ -1,5 +1,5 @@
 import { expectNoAxeViolations } from "./axe";
-import { test, expect, type Page } from "./fixtures";
+import { test, expect } from "./fixtures";
 import { goTo, openScreen } from "./pages/navigation";
 import { PalletsPage } from "./pages/pallets";
 import { recordedFades, recordedGlide, recordFades, recordGlide } from "../probes";
@@ -12,8 +12,6 @@ const sampleNames = [
   "TV Lot #003",
 ];
 const yellow = "rgb(241, 196, 15)";
-
-const open = (page: Page) => openScreen(page, "Pallets");
 
 test("shows the spinner, then every pallet as a card with its values, badges and actions", async ({ page }) => {
   const screen = new PalletsPage(page);
@@ -41,7 +39,7 @@ test("shows the spinner, then every pallet as a card with its values, badges and
 });
 
 test("a tile filters by its status and shows it selected; pressed again it clears", async ({ page }) => {
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   const sold = screen.tile("Sold");
   await sold.click();
   await expect(screen.cardTitles).toHaveText(["Gaming Lot #008"]);
@@ -57,7 +55,7 @@ test("a tile filters by its status and shows it selected; pressed again it clear
 });
 
 test("search and selects combine; the counts stay those of the whole list", async ({ page }) => {
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   await screen.statusSelect.selectOption("LISTED");
   await expect(screen.tile("Listed")).toHaveAttribute("aria-pressed", "true");
   await screen.search.fill("pHoNeS");
@@ -71,7 +69,7 @@ test("search and selects combine; the counts stay those of the whole list", asyn
 });
 
 test("the card menu takes the pointer over a tilted card and stays open across the screen's paths", async ({ page }) => {
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   await screen.search.fill("o");
   const card = screen.card("2");
   const box = (await card.boundingBox())!;
@@ -105,7 +103,7 @@ test("the card menu takes the pointer over a tilted card and stays open across t
 });
 
 test("the menu works from the keyboard", async ({ page }) => {
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   const button = screen.menuButton("TV Lot #003");
   await button.focus();
   await page.keyboard.press("Enter");
@@ -117,7 +115,7 @@ test("the menu works from the keyboard", async ({ page }) => {
 test("create keeps the form on cancel, puts the pallet first and opens its build screen", async ({ page }) => {
   // Many steps, each waiting for a dialog or a card to come and go.
   test.slow();
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   await screen.createButton.click();
   const dialog = screen.createDialog;
   const submit = dialog.getByRole("button", { name: "Create & Start Building" });
@@ -147,7 +145,7 @@ test("create keeps the form on cancel, puts the pallet first and opens its build
 });
 
 test("a pallet created after a deletion takes an id no pallet holds", async ({ page }) => {
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
   await screen.deleteDialog.getByRole("button", { name: "Delete" }).click();
@@ -161,7 +159,7 @@ test("a pallet created after a deletion takes an id no pallet holds", async ({ p
 test("delete names the pallet, removes its card with an exit while the others glide", async ({ page }) => {
   // Many steps, each waiting for a dialog or a card to come and go.
   test.slow();
-  const screen = await open(page);
+  const screen = await openScreen(page, "Pallets");
   await screen.menuButton("Premium Phones #015").click();
   await screen.card("2").getByRole("button", { name: "Delete" }).click();
   await expect(screen.menuButton("Premium Phones #015")).toHaveAttribute("aria-expanded", "false");
@@ -202,7 +200,7 @@ test.describe("accessibility", () => {
   test.slow();
 
   test("no axe violations with a menu open, nor with the create or the delete dialog open", async ({ page }) => {
-    const screen = await open(page);
+    const screen = await openScreen(page, "Pallets");
     await screen.menuButton("Mixed Electronics #042").click();
     await expectNoAxeViolations(page);
 
