@@ -6,8 +6,8 @@
 // the app's processes once the round has settled and the p95 of the time from each Enter and click to
 // the first frame rendered after the change it brought.
 import { test } from "vitest";
-import { dialogField, firstCells, firstRowText, foundZvid, installFrameProbe, scanField, takeFrameTimes, topDialog, type FrameTime } from "../probes";
-import { loadAverage, settledMemory, total, useKeyboardApp, type ScreenLabel } from "../window";
+import { dialogField, firstCells, firstRowText, foundZvid, installFrameProbe, scanField, takeFrameTimes, type FrameTime } from "../probes";
+import { loadAverage, settledMemory, topDialogSelector, total, useKeyboardApp, type ScreenLabel } from "../window";
 import { percentile, zvidOf } from "./scanLoop";
 
 const unitsPerRound = Number(process.env.ZV_DAY_UNITS ?? 100);
@@ -19,9 +19,6 @@ const { app, keys } = useKeyboardApp();
 const buildTitle = "Mixed Electronics #042";
 const soldPallet = { initial: "t", value: "5", name: "TV Lot #003" };
 const buyer = { initial: "j", value: "3" };
-// The last dialog's backdrop, whatever else (a tooltip) the body holds after it.
-const backdrop = '[data-slot="modal-backdrop"]';
-const topDialogSelector = `${backdrop}:not(:has(~ ${backdrop})) [role="dialog"]`;
 // Each wait reads the page every 25 ms for up to 30 s.
 const day = { timeout: 30_000, interval: 25 };
 
@@ -54,11 +51,6 @@ function line(round: Round, first: Round | undefined): string {
 
 test(`a working day from the display's keyboard and pointer: rounds of ${unitsPerRound} units for ${minutes} min`, async () => {
   const browser = app.browser;
-
-  const dialogOpen = (title: string) =>
-    app.waitFor(topDialog, (top) => top?.[0] === title && top[1], `the dialog "${title}" open with the focus`, day);
-
-  const dialogsClosed = (after: string) => app.waitFor(topDialog, (top) => top === null, `every dialog closed after ${after}`, day);
 
   const fieldFocused = (label: string) =>
     app.waitFor(dialogField, (field) => field?.focused === true, `the focus on ${label}`, { ...day, args: [label] });
@@ -100,16 +92,16 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
       scanned += 1;
     }
     await keys.click("main button", "Mark Complete");
-    await dialogOpen("Complete Pallet");
+    await app.waitForDialog("Complete Pallet", day);
     await keys.click(`${topDialogSelector} button`, "Complete Pallet");
     await app.waitForScreen("/pallets/1", "Pallets", day);
-    await dialogsClosed("Complete Pallet");
+    await app.waitForDialog(null, day);
   }
 
   async function sellAndShip(round: number) {
     await visit("Sales");
     await keys.click("main button", "Record Sale");
-    await dialogOpen("Record Sale");
+    await app.waitForDialog("Record Sale", day);
     await choose("Pallet", soldPallet.initial, soldPallet.value);
     await keys.press("Tab");
     await choose("Customer", buyer.initial, buyer.value);
@@ -117,19 +109,19 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
     await fieldFocused("Sale Price");
     await typeInto("Sale Price", `${7000 + round}.50`);
     await keys.click(`${topDialogSelector} button`, "Record Sale");
-    await dialogsClosed("Record Sale");
+    await app.waitForDialog(null, day);
     const firstRowReads = (accept: (text: string) => boolean, what: string) => app.waitFor(firstRowText, accept, what, day);
     await firstRowReads((text) => text.includes(soldPallet.name) && text.includes("PENDING"), `the sale of ${soldPallet.name} first, pending`);
 
     await keys.click("tbody tr:first-child button", "Mark as Paid");
     await firstRowReads((text) => text.includes("Ready to Ship"), "the first sale paid and ready to ship");
     await keys.click("tbody tr:first-child button", "Mark as Shipped");
-    await dialogOpen("Mark as Shipped");
+    await app.waitForDialog("Mark as Shipped", day);
     const tracking = `trk-${String(round).padStart(4, "0")}-day`;
     await fieldFocused("Tracking Number (optional)");
     await typeInto("Tracking Number (optional)", tracking);
     await keys.click(`${topDialogSelector} button`, "Mark Shipped");
-    await dialogsClosed("Mark Shipped");
+    await app.waitForDialog(null, day);
     await firstRowReads((text) => text.includes("Shipped") && text.includes(tracking), `the first sale shipped with ${tracking}`);
   }
 

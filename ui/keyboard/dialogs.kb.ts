@@ -1,18 +1,10 @@
 import { describe, expect, test } from "vitest";
-import { topDialog } from "../probes";
-import { screens, useKeyboardApp, type ScreenLabel } from "../window";
+import { screens, topDialogSelector, useKeyboardApp, type ScreenLabel } from "../window";
 
 const { app, keys } = useKeyboardApp();
 
 const click = async (selector: string, name: string) => (await app.byName(selector, name)).click();
-// The topmost dialog's backdrop is the last backdrop in the document, whatever else (a tooltip) the
-// body holds after it.
-const backdrop = '[data-slot="modal-backdrop"]';
-const inDialog = (name: string) => click(`${backdrop}:not(:has(~ ${backdrop})) [role="dialog"] button`, name);
-
-/** Waits until the topmost open dialog is titled `title` and holds the focus. */
-const topDialogIs = (title: string) =>
-  app.waitFor(topDialog, (top) => top?.[0] === title && top[1], `the top dialog to be ${title} with the focus`);
+const inDialog = (name: string) => click(`${topDialogSelector} button`, name);
 
 /** Opens the screen of `label` unless the window shows it already. */
 async function goTo(label: ScreenLabel) {
@@ -39,7 +31,7 @@ const cases: Case[] = [
     screen: "Pallets",
     open: async () => {
       await click("main button", "Create Pallet");
-      await topDialogIs("Create New Pallet");
+      await app.waitForDialog("Create New Pallet");
       // A name enables the dialog's last button.
       await keys.type("Audio Lot", 20);
     },
@@ -141,7 +133,7 @@ describe("Tab and Shift+Tab from the display's keyboard go round every dialog", 
     await open();
     let passed = false;
     try {
-      await topDialogIs(title);
+      await app.waitForDialog(title);
       expect(await app.focusedName()).toBe(start);
       const forward = await walk("Tab", stops.length);
       const backward = await walk("shift+Tab", stops.length);

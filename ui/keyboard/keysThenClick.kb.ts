@@ -1,6 +1,6 @@
 import { spawn } from "node:child_process";
 import { describe, expect, test } from "vitest";
-import { dialogInputs, recordedInputOrder, recordInputOrder, topDialog, type InputRecord } from "../probes";
+import { dialogInputs, recordedInputOrder, recordInputOrder, type InputRecord } from "../probes";
 import { steady, useKeyboardApp, type StreamStep } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -56,7 +56,7 @@ describe("keys typed just before a click", () => {
           const order = shownOrder(await browser.execute(recordedInputOrder));
           expect(landed, `run ${run}; the page handled: ${order}`).toEqual(typed);
           await (await app.byName('[role="dialog"] button', "Add Customer")).click();
-          await app.waitFor(topDialog, (top) => top === null, "the Add Customer dialog to close", { timeout: 30_000 });
+          await app.waitForDialog(null, { timeout: 30_000 });
         }
       } finally {
         stopLoad();

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogField, firstRowText, focusedRowPallet, focusRingContrast, focusRingCuts, topDialog } from "../probes";
+import { dialogField, firstRowText, focusedRowPallet, focusRingContrast, focusRingCuts } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -50,7 +50,7 @@ describe("row actions from the display's keyboard", () => {
     await keys.press("Tab", "Tab");
     expect(await app.focusedName()).toBe("Mark Shipped");
     await keys.press("Return");
-    await app.waitFor(topDialog, (top) => top === null, "the dialog to close");
+    await app.waitForDialog(null);
     expect(await focus()).toEqual(shown("View Pallet", "TV Lot #003"));
 
     // The next Tab goes on through the table, not back to the top of the page.

@@ -1,4 +1,4 @@
-import { columnWidth, shownScreen } from "../probes";
+import { columnWidth, shownScreen, topDialog } from "../probes";
 import { consoleLines } from "./console";
 import type { Driver } from "./driver";
 import { focusedName } from "./focus";
@@ -6,6 +6,11 @@ import { descendants } from "./processes";
 import { screens, type ScreenLabel } from "./screens";
 import type { Browser, Element } from "./session";
 import { poll, steady, type WaitOptions } from "./wait";
+
+// The last dialog's backdrop is the topmost one's, whatever else (a tooltip) the body holds after it.
+const backdrop = '[data-slot="modal-backdrop"]';
+/** The topmost open dialog, for selectors of what it holds. */
+export const topDialogSelector = `${backdrop}:not(:has(~ ${backdrop})) [role="dialog"]`;
 
 /** The display's pointer, for going to a screen as a person does (X11 is one). */
 export type Pointer = {
@@ -99,6 +104,16 @@ export class AppWindow {
     else await (await this.byName("aside nav a", label)).click();
     const { path, title } = screens[label];
     await this.waitForScreen(path, title);
+  }
+
+  /** Waits until the topmost dialog is titled `title` and holds the focus; with null, until none is open. */
+  async waitForDialog(title: string | null, options?: WaitOptions): Promise<void> {
+    await this.waitFor(
+      topDialog,
+      (top) => (title === null ? top === null : top?.[0] === title && top[1]),
+      title === null ? "every dialog closed" : `the dialog "${title}" open with the focus`,
+      options,
+    );
   }
 
   /** The width of the desktop column (70 collapsed, 300 open). */
