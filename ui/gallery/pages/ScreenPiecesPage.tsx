@@ -2,6 +2,7 @@ import { useState } from "react";
 import {
   Button,
   EmptyState,
+  FadingTableRow,
   FilterBar,
   Glyph,
   ModalFooter,
@@ -50,6 +51,26 @@ function FilterBarDemo() {
         { label: "Pallet", options: palletChoices, value: pallet, onChange: setPallet, className: "w-56" },
       ]}
     />
+  );
+}
+
+function FadingRowsDemo() {
+  const [shown, setShown] = useState(1);
+  return (
+    <>
+      <Button variant="outline" disabled={shown === sampleUnitsOnFirstPallet.length} onClick={() => setShown(shown + 1)}>
+        Add a row
+      </Button>
+      <Table>
+        <TableBody>
+          {sampleUnitsOnFirstPallet.slice(0, shown).map((unit) => (
+            <FadingTableRow key={unit.id}>
+              <UnitCells unit={unit} />
+            </FadingTableRow>
+          ))}
+        </TableBody>
+      </Table>
+    </>
   );
 }
 
@@ -114,6 +135,9 @@ export function ScreenPiecesPage() {
             </TableRow>
           </TableBody>
         </Table>
+      </GallerySection>
+      <GallerySection id="fading-table-row" title="FadingTableRow">
+        <FadingRowsDemo />
       </GallerySection>
       <GallerySection id="empty-state" title="EmptyState">
         <div className="grid grid-cols-2 gap-6">

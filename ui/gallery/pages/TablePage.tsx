@@ -1,8 +1,5 @@
-import { useState } from "react";
 import {
-  Button,
   CategoryBadge,
-  FadingTableRow,
   StatusBadge,
   Table,
   TableBody,
@@ -22,64 +19,40 @@ const rows: { id: string; name: string; category: PalletCategory; status: Pallet
   { id: "3", name: "Laptops Q1", category: "LAPTOPS", status: "LISTED", cost: 9600 },
 ];
 
-function FadingRowsDemo() {
-  const [shown, setShown] = useState(1);
-  return (
-    <GallerySection id="fading-table-row" title="FadingTableRow">
-      <Button variant="outline" disabled={shown === rows.length} onClick={() => setShown(shown + 1)}>
-        Add a row
-      </Button>
-      <Table>
-        <TableBody>
-          {rows.slice(0, shown).map((row) => (
-            <FadingTableRow key={row.id}>
-              <TableCell>{row.name}</TableCell>
-              <TableCell className="text-right">{formatCurrency(row.cost)}</TableCell>
-            </FadingTableRow>
-          ))}
-        </TableBody>
-      </Table>
-    </GallerySection>
-  );
-}
-
 export function TablePage() {
   return (
-    <div className="space-y-10">
-      <GallerySection id="table" title="Table">
-        <Table>
-          <TableCaption>Three sample pallets.</TableCaption>
-          <TableHeader>
-            <TableRow>
-              <TableHead>Name</TableHead>
-              <TableHead>Category</TableHead>
-              <TableHead>Status</TableHead>
-              <TableHead className="text-right">Cost</TableHead>
+    <GallerySection id="table" title="Table">
+      <Table>
+        <TableCaption>Three sample pallets.</TableCaption>
+        <TableHeader>
+          <TableRow>
+            <TableHead>Name</TableHead>
+            <TableHead>Category</TableHead>
+            <TableHead>Status</TableHead>
+            <TableHead className="text-right">Cost</TableHead>
+          </TableRow>
+        </TableHeader>
+        <TableBody>
+          {rows.map((row) => (
+            <TableRow key={row.id}>
+              <TableCell>{row.name}</TableCell>
+              <TableCell>
+                <CategoryBadge category={row.category} />
+              </TableCell>
+              <TableCell>
+                <StatusBadge status={row.status} />
+              </TableCell>
+              <TableCell className="text-right">{formatCurrency(row.cost)}</TableCell>
             </TableRow>
-          </TableHeader>
-          <TableBody>
-            {rows.map((row) => (
-              <TableRow key={row.id}>
-                <TableCell>{row.name}</TableCell>
-                <TableCell>
-                  <CategoryBadge category={row.category} />
-                </TableCell>
-                <TableCell>
-                  <StatusBadge status={row.status} />
-                </TableCell>
-                <TableCell className="text-right">{formatCurrency(row.cost)}</TableCell>
-              </TableRow>
-            ))}
-          </TableBody>
-          <TableFooter>
-            <TableRow>
-              <TableCell colSpan={3}>Total</TableCell>
-              <TableCell className="text-right">{formatCurrency(rows.reduce((sum, row) => sum + row.cost, 0))}</TableCell>
-            </TableRow>
-          </TableFooter>
-        </Table>
-      </GallerySection>
-      <FadingRowsDemo />
-    </div>
+          ))}
+        </TableBody>
+        <TableFooter>
+          <TableRow>
+            <TableCell colSpan={3}>Total</TableCell>
+            <TableCell className="text-right">{formatCurrency(rows.reduce((sum, row) => sum + row.cost, 0))}</TableCell>
+          </TableRow>
+        </TableFooter>
+      </Table>
+    </GallerySection>
   );
 }
