@@ -35,8 +35,9 @@ start_virtual_display() {
   local wm_options=(--sm-disable) screen=${2:-1920x1080}
   [ -n "${1:-}" ] && wm_options+=(--config-file "$1")
   zv_display_dir=$(mktemp -d /tmp/zelvastack-display.XXXXXX)
-  # -displayfd picks a free display number and writes it once the server accepts connections.
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$zv_display_dir/number" \
+  # -displayfd picks a free display number and writes it once the server accepts connections. -r
+  # turns key autorepeat off: a loaded machine can hold a sent key down past the repeat delay.
+  Xvfb -displayfd 3 -r -screen 0 "${screen}x24" -nolisten tcp 3>"$zv_display_dir/number" \
     >"$zv_display_dir/xvfb.log" 2>&1 &
   zv_xvfb_pid=$!
   wait_for_start Xvfb "$zv_xvfb_pid" "$zv_display_dir/xvfb.log" test -s "$zv_display_dir/number" || return 1
