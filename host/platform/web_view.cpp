@@ -7,7 +7,6 @@
 #include <string>
 #include <system_error>
 
-#include "platform/compositing_policy.h"
 #include "platform/gobject_ptr.h"
 #include "platform/input_order.h"
 #include "platform/navigation_policy.h"
@@ -27,10 +26,8 @@ bool has_gpu_render_node() {
 }
 
 WebKitHardwareAccelerationPolicy acceleration_policy() {
-    const char* told = g_getenv("ZELVASTACK_COMPOSITING");
-    return choose_compositing(told ? told : "", has_gpu_render_node()) == Compositing::accelerated
-               ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
-               : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
+    return machine_compositing() == Compositing::accelerated ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+                                                             : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
 }
 
 GObjectPtr<WebKitSettings> web_settings(const WindowConfig& config, const WebViewOptions& options) {
@@ -76,6 +73,11 @@ void close_window_with_view(WebKitWebView* view) {
 }
 
 }  // namespace
+
+Compositing machine_compositing() {
+    const char* told = g_getenv("ZELVASTACK_COMPOSITING");
+    return choose_compositing(told ? told : "", has_gpu_render_node());
+}
 
 WebKitWebView* open_web_view(WebKitWebContext* web_context, const Context& context, const WebViewOptions& options) {
     const WindowConfig& config = context.window;

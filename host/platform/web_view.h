@@ -3,6 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include "context.h"
+#include "platform/compositing_policy.h"
 
 namespace zv {
 
@@ -13,6 +14,9 @@ struct WebViewOptions {
     bool controlled_by_automation = false;  // a WebDriver session drives the view
     bool close_with_view = false;           // the page or the driver closing the view closes its window
 };
+
+// How the web view should draw on this machine: ZELVASTACK_COMPOSITING if set, else by its GPU.
+[[nodiscard]] Compositing machine_compositing();
 
 // A web view of `web_context` with the window's settings and the compositing this machine should
 // use, following navigations only under the origin of the context's start address, and loading it.

@@ -31,5 +31,34 @@ TEST(CompositingPolicy, CompositesOnAGpuAndPaintsWithoutOneUnlessTold) {
     }
 }
 
+struct ToolkitGlCase {
+    Compositing compositing;
+    std::string_view backend;
+    bool wayland_display;
+    bool unused;
+};
+
+TEST(CompositingPolicy, SwitchesGtkGlOffOnlyForAPaintedViewOnX11) {
+    constexpr auto accelerated = Compositing::accelerated;
+    constexpr auto painted = Compositing::painted;
+    const ToolkitGlCase cases[] = {
+        {painted, "", false, true},
+        {painted, "", true, false},
+        {painted, "x11", true, true},
+        {painted, "x11,wayland", true, true},
+        {painted, "wayland", false, false},
+        {painted, "wayland,x11", false, false},
+        {painted, "*", true, false},
+        {painted, "*", false, true},
+        {accelerated, "", false, false},
+        {accelerated, "x11", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toolkit_gl_unused(c.compositing, c.backend, c.wayland_display), c.unused)
+            << (c.compositing == painted ? "painted" : "composited") << ", GDK_BACKEND \"" << c.backend << "\", WAYLAND_DISPLAY "
+            << (c.wayland_display ? "set" : "unset");
+    }
+}
+
 }  // namespace
 }  // namespace zv
