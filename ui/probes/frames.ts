@@ -43,11 +43,15 @@ export function installFrameProbe(): void {
   }, true);
 
   // The frame after the change has been rendered once a task posted from its animation frame runs.
+  // One channel for the page's life: WebKit keeps every port left open, and its channel in the
+  // network process, for as long as the page lives, and asks after each at every collection.
+  const channel = new MessageChannel();
+  const tasks: (() => void)[] = [];
+  channel.port1.onmessage = () => tasks.shift()?.();
   const rendered = () =>
     new Promise<number>((resolve) =>
       requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resolve(performance.now());
+        tasks.push(() => resolve(performance.now()));
         channel.port2.postMessage(null);
       }),
     );

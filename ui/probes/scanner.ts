@@ -36,10 +36,14 @@ export function installScanner(): void {
 
   const field = () => document.querySelector<HTMLInputElement>('input[aria-label="ZVID"]')!;
   const frame = () => new Promise<number>((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+  // One channel for the page's life: WebKit keeps every port left open, and its channel in the
+  // network process, for as long as the page lives, and asks after each at every collection.
+  const channel = new MessageChannel();
+  const tasks: (() => void)[] = [];
+  channel.port1.onmessage = () => tasks.shift()?.();
   const task = () =>
     new Promise<number>((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(performance.now());
+      tasks.push(() => resolve(performance.now()));
       channel.port2.postMessage(null);
     });
 
