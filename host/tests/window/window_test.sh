@@ -91,8 +91,10 @@ case "$check" in
   interface)
     wait_for_interface "$window" "$app_pid" 60 "$shot" ||
       fail "the web view did not show the interface within 60 s"
-    # A painted window has no use for GTK's GL, whose probe at start loads GLX and the software rasteriser.
-    if [ "${ZELVASTACK_COMPOSITING:-}" != on ] && grep -q libGLX_mesa "/proc/$app_pid/maps"; then
+    # A painted window (no GPU, not told to composite) has no use for GTK's GL, whose probe at start
+    # loads GLX and the software rasteriser.
+    if [ "${ZELVASTACK_COMPOSITING:-}" != on ] && ! compgen -G "/dev/dri/renderD*" >/dev/null &&
+      grep -q libGLX_mesa "/proc/$app_pid/maps"; then
       fail "GTK opened GL for a painted window"
     fi
     ;;
