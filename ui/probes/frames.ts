@@ -44,7 +44,7 @@ export function installFrameProbe(): void {
 
   // The frame after the change has been rendered once a task posted from its animation frame runs.
   // One channel for the page's life: WebKit keeps every port left open, and its channel in the
-  // network process, for as long as the page lives, and asks after each at every collection.
+  // network process, for as long as the page lives, and a channel per frame made each later frame slower.
   const channel = new MessageChannel();
   const tasks: (() => void)[] = [];
   channel.port1.onmessage = () => tasks.shift()?.();

@@ -37,7 +37,7 @@ export function installScanner(): void {
   const field = () => document.querySelector<HTMLInputElement>('input[aria-label="ZVID"]')!;
   const frame = () => new Promise<number>((resolve) => requestAnimationFrame(() => resolve(performance.now())));
   // One channel for the page's life: WebKit keeps every port left open, and its channel in the
-  // network process, for as long as the page lives, and asks after each at every collection.
+  // network process, for as long as the page lives, and a channel per frame made each later frame slower.
   const channel = new MessageChannel();
   const tasks: (() => void)[] = [];
   channel.port1.onmessage = () => tasks.shift()?.();
