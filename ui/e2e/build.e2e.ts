@@ -123,6 +123,26 @@ test.describe("build pallet", () => {
     await build.expectTotals({ items: "0", cost: "$0.00", value: "$0.00", profit: "$0.00" });
   });
 
+  test("the found box fades in and out, and the row of the unit placed fades in", async ({ page }) => {
+    const build = new BuildPage(page);
+    await build.open();
+    await page.evaluate(recordFades, { selector: "div", text: "Item Found" });
+    await build.field.pressSequentially("ZV-2026-000777");
+    await build.field.press("Enter");
+    await expect(build.foundBox).toBeVisible();
+    await expect.poll(() => page.evaluate(recordedFades)).toEqual([{ to: "1", duration: 300 }]);
+
+    await page.evaluate(recordFades, { selector: "tbody tr, div", text: "000777" });
+    await build.field.press("Enter");
+    await expect(build.foundBox).toHaveCount(0);
+    expect(await page.evaluate(recordedFades)).toEqual(
+      expect.arrayContaining([
+        { to: "0", duration: 300 },
+        { to: "1", duration: 300 },
+      ]),
+    );
+  });
+
   test("the summary draws Potential Profit bold, and its notes straight under the last line", async ({ page }) => {
     const build = new BuildPage(page);
     await build.open();

@@ -2,6 +2,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { BrowserRouter, NavLink, Route, Routes } from "react-router";
 import { MotionFeatures } from "../components";
+import { setStyleSheetSprings } from "../theme";
 import "../theme/index.css";
 import { ButtonsPage } from "./pages/ButtonsPage";
 import { CardsPage } from "./pages/CardsPage";
@@ -55,6 +56,8 @@ function Gallery() {
     </div>
   );
 }
+
+setStyleSheetSprings();
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>

@@ -13,5 +13,6 @@ export {
   fromLeft,
   fromBelow,
   fadeIn,
+  setStyleSheetSprings,
   type Entrance,
 } from "./motion";

@@ -1,4 +1,4 @@
-import type { TargetAndTransition, Transition } from "motion/react";
+import { spring, type TargetAndTransition, type Transition } from "motion/react";
 
 /** Widths, opacity and colours: 0.3 s on the default curve. */
 export const fade: Transition = { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] };
@@ -6,8 +6,10 @@ export const fade: Transition = { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] };
 /** The narrow-width menu panel sliding in and out. */
 export const slide: Transition = { duration: 0.3, ease: "easeInOut" };
 
+const positionSpringOptions = { stiffness: 500, damping: 25, restSpeed: 10 };
+
 /** Position, translation and rotation. */
-export const positionSpring: Transition = { type: "spring", stiffness: 500, damping: 25, restSpeed: 10 };
+export const positionSpring: Transition = { type: "spring", ...positionSpringOptions };
 
 /** Scale. */
 export const scaleSpring: Transition = { type: "spring", stiffness: 550, damping: 30 };
@@ -51,3 +53,12 @@ export function fromBelow(offset = 20): Entrance {
 
 /** Fading in where it stands. */
 export const fadeIn: Entrance = entrance({ opacity: 0 }, { opacity: 1 });
+
+/**
+ * Gives the style sheet's box entrances and exits (animate-box-enter, animate-box-exit) the position
+ * spring, traced by motion into a CSS duration and linear() curve on `root`'s --zv-offset-spring. Run
+ * once by each entry script.
+ */
+export function setStyleSheetSprings(root: HTMLElement = document.documentElement): void {
+  root.style.setProperty("--zv-offset-spring", String(spring({ ...positionSpringOptions, keyframes: [0, 1] })));
+}

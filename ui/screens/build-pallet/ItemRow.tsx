@@ -21,7 +21,7 @@ type ItemRowProps = {
 
 // Memoised: a drawn row renders again only when its place on the list or its state changes.
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
-  // The tint plays once, from the moment the row is drawn, like the fade.
+  // The entrance plays once, from the moment the row is drawn.
   const [tinted] = useState(entering);
   return (
     <m.tr
@@ -29,7 +29,8 @@ export const ItemRow = memo(function ItemRow({ item, index, entering, measure, r
       data-index={index}
       aria-rowindex={index + 2}
       className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
-      initial={entering ? fadeIn.initial : false}
+      // The style sheet's row-enter fades it in on the tint; motion plays only the fade out.
+      initial={false}
       animate={leaving ? fadeIn.exit : fadeIn.animate}
       transition={rowFade}
       onAnimationComplete={leaving ? () => onLeft(item) : undefined}

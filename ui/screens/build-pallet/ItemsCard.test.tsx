@@ -54,8 +54,7 @@ describe("the items table of a long pallet", { timeout: 60_000 }, () => {
     );
     const [first, second] = drawn();
     expect(first.cells[0].textContent).toBe(unit(501).zvid);
-    // The new row starts from nothing on the tint; the row below it is the one already there.
-    expect(Number(first.style.opacity)).toBeLessThan(0.5);
+    // The new row fades in on the tint; the row below it is the one already there.
     expect(first.classList).toContain("animate-row-enter");
     expect(second).toBe(before);
 

@@ -1,12 +1,13 @@
-import { AnimatePresence, m } from "motion/react";
+import { AnimatePresence } from "motion/react";
 import { useEffect, useId, type KeyboardEvent, type RefObject } from "react";
-import { Button, CardHeading, Glyph, SearchField } from "../../components";
+import { Button, CardHeading, Glyph, Presence, SearchField } from "../../components";
 import { cn } from "../../lib";
 import { SpotlightCard } from "../../effects";
 import type { InventoryItem } from "../../model";
 import { FoundItemBox } from "./FoundItemBox";
 
-const boxMotion = { initial: { opacity: 0, y: -10 }, animate: { opacity: 1, y: 0 }, exit: { opacity: 0, y: -10 } };
+// The boxes come and go with every unit scanned, so the style sheet draws their entrances and exits.
+const boxPresence = { enter: "animate-box-enter", exit: "animate-box-exit", className: "mt-4" };
 
 type ScanPanelProps = {
   readOnly: boolean;
@@ -71,17 +72,17 @@ function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType
       </div>
       <AnimatePresence>
         {message !== null && (
-          <m.div key="message" {...boxMotion} className="mt-4">
+          <Presence key="message" {...boxPresence}>
             <div role="alert" className="flex items-center gap-2 rounded-lg border border-accent-red/30 bg-accent-red/10 p-3">
               <Glyph name="circle-alert" className="size-5 shrink-0 text-accent-red" />
               <span className="text-accent-red">{message}</span>
             </div>
-          </m.div>
+          </Presence>
         )}
         {found !== null && (
-          <m.div key="found" {...boxMotion} className="mt-4">
+          <Presence key="found" {...boxPresence}>
             <FoundItemBox item={found} onDismiss={onDismiss} onAdd={onAdd} />
-          </m.div>
+          </Presence>
         )}
       </AnimatePresence>
     </>
