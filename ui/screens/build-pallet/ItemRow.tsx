@@ -22,13 +22,13 @@ type ItemRowProps = {
 // Memoised: a drawn row renders again only when its place on the list or its state changes.
 export const ItemRow = memo(function ItemRow({ item, index, entering, measure, readOnly, leaving, onAskRemove, onLeft }: ItemRowProps) {
   // The entrance plays once, from the moment the row is drawn.
-  const [tinted] = useState(entering);
+  const [entered] = useState(entering);
   return (
     <m.tr
       ref={measure}
       data-index={index}
       aria-rowindex={index + 2}
-      className={tinted ? "animate-row-enter border-b border-border" : "border-b border-border"}
+      className={entered ? "animate-row-enter border-b border-border" : "border-b border-border"}
       // The style sheet's row-enter fades it in on the tint; motion plays only the fade out.
       initial={false}
       animate={leaving ? fadeIn.exit : fadeIn.animate}
