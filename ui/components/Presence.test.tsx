@@ -1,23 +1,27 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { AnimatePresence } from "motion/react";
 import { afterEach, describe, expect, it } from "vitest";
-import { Presence } from "./Presence";
+import { addStyleSheet } from "../testing";
+import { Presence, presencePart } from "./Presence";
 
 function Box({ shown }: { shown: boolean }) {
-  return <AnimatePresence>{shown && <Presence key="box" enter="arrive" exit="leave">Item Found</Presence>}</AnimatePresence>;
-}
-
-// jsdom plays no animation; the style sheet only names them, as the theme does.
-function styleSheet(rules: string) {
-  const style = document.createElement("style");
-  style.textContent = rules;
-  document.head.append(style);
-  return style;
+  return (
+    <AnimatePresence>
+      {shown && (
+        <Presence key="box" enter="arrive" exit="leave">
+          Item Found
+          <span className="part" {...presencePart}>
+            its part
+          </span>
+        </Presence>
+      )}
+    </AnimatePresence>
+  );
 }
 
 describe("Presence", () => {
-  let sheet: HTMLStyleElement | undefined;
-  afterEach(() => sheet?.remove());
+  let removeSheet: (() => void) | undefined;
+  afterEach(() => removeSheet?.());
 
   it("enters by its entrance class and goes at once where the style sheet names no exit", async () => {
     const { rerender } = render(<Box shown />);
@@ -27,7 +31,7 @@ describe("Presence", () => {
   });
 
   it("stays, on its exit class, until every exit animation of its own has ended", async () => {
-    sheet = styleSheet(".leave { animation-name: fade-out, to-above; }");
+    removeSheet = addStyleSheet(".leave { animation-name: fade-out, to-above; }");
     const { rerender } = render(<Box shown />);
     rerender(<Box shown={false} />);
     const box = screen.getByText("Item Found");
@@ -45,8 +49,31 @@ describe("Presence", () => {
     expect(screen.queryByText("Item Found")).toBeNull();
   });
 
+  it("counts its exit once, however often the presence around it renders while it leaves", async () => {
+    removeSheet = addStyleSheet(".leave { animation-name: fade-out, to-above; }");
+    const { rerender } = render(<Box shown />);
+    rerender(<Box shown={false} />);
+    const box = screen.getByText("Item Found");
+    await act(async () => fireEvent.animationEnd(box, { animationName: "fade-out" }));
+    rerender(<Box shown={false} />);
+    await act(async () => fireEvent.animationEnd(box, { animationName: "to-above" }));
+    expect(screen.queryByText("Item Found")).toBeNull();
+  });
+
+  it("waits for the exit animations of its marked parts too", async () => {
+    removeSheet = addStyleSheet(".leave { animation-name: fade-out; } .part { animation-name: panel-out; }");
+    const { rerender } = render(<Box shown />);
+    rerender(<Box shown={false} />);
+    const box = screen.getByText("Item Found");
+    await act(async () => fireEvent.animationEnd(box, { animationName: "fade-out" }));
+    expect(screen.getByText("its part")).toBeTruthy();
+
+    await act(async () => fireEvent.animationEnd(screen.getByText("its part"), { animationName: "panel-out" }));
+    expect(screen.queryByText("Item Found")).toBeNull();
+  });
+
   it("comes back from its exit when shown again before it has gone", () => {
-    sheet = styleSheet(".leave { animation-name: fade-out; }");
+    removeSheet = addStyleSheet(".leave { animation-name: fade-out; }");
     const { rerender } = render(<Box shown />);
     rerender(<Box shown={false} />);
     rerender(<Box shown />);

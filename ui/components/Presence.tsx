@@ -1,12 +1,9 @@
 import { usePresence } from "motion/react";
-import { useEffect, useRef, type AnimationEvent, type ComponentProps } from "react";
+import { useEffect, useRef, type AnimationEvent, type ComponentProps, type RefObject } from "react";
 import { cn } from "../lib";
 
-export type PresenceProps = Omit<ComponentProps<"div">, "ref"> & {
-  /** Class of the style sheet's entrance animations, and of its exit animations. */
-  enter: string;
-  exit: string;
-};
+/** Marks a descendant whose own exit animations the presence waits for too, as a dialog's panel. */
+export const presencePart = { "data-presence-part": "" } as const;
 
 /** How many animations the style sheet plays on the element: none where it names none. */
 function animationCount(element: Element): number {
@@ -14,30 +11,70 @@ function animationCount(element: Element): number {
   return names === "" || names === "none" ? 0 : names.split(",").length;
 }
 
+function exitParts(box: Element): Element[] {
+  return [box, ...box.querySelectorAll("[data-presence-part]")];
+}
+
+export type StyleSheetPresence<E extends HTMLElement> = {
+  className: string;
+  onAnimationEnd: (event: AnimationEvent<E>) => void;
+  isPresent: boolean;
+};
+
 /**
- * A box that comes and goes under AnimatePresence, entering and leaving by the style sheet's own
+ * An element that comes and goes under AnimatePresence, entering and leaving by the style sheet's own
  * animations. WebKit keeps memory behind every animation a script starts (motion's Web Animations,
- * styles written frame by frame) and none behind the style sheet's, so a box that comes back all
- * day is drawn this way. It goes once every animation of its exit has ended, at once if none plays.
+ * styles written frame by frame) and none behind the style sheet's, so what comes back all day is
+ * drawn this way. It goes once every exit animation of its own and of its parts has ended, at once if
+ * none plays. `ref` holds the element; give it `className`, which carries `enter` or `exit`, and
+ * `onAnimationEnd`.
  */
-export function Presence({ enter, exit, className, onAnimationEnd, ...props }: PresenceProps) {
+export function useStyleSheetPresence<E extends HTMLElement>(
+  ref: RefObject<E | null>,
+  enter: string,
+  exit: string,
+  onAnimationEnd?: (event: AnimationEvent<E>) => void,
+): StyleSheetPresence<E> {
   const [isPresent, safeToRemove] = usePresence();
-  const box = useRef<HTMLDivElement>(null);
+  const expected = useRef(0);
   const ended = useRef(0);
+  const exiting = useRef(false);
 
-  // After AnimatePresence has taken note of the exit, which it does once its children's layout effects have run.
+  // After AnimatePresence has taken note of the exit, which it does once its children's layout effects
+  // have run. Counted once per exit: AnimatePresence hands out a new safeToRemove at each of its renders.
   useEffect(() => {
-    if (isPresent) return;
+    if (isPresent || exiting.current) {
+      exiting.current = !isPresent;
+      return;
+    }
+    exiting.current = true;
     ended.current = 0;
-    if (box.current === null || animationCount(box.current) === 0) safeToRemove?.();
-  }, [isPresent, safeToRemove]);
+    expected.current = ref.current === null ? 0 : exitParts(ref.current).reduce((sum, part) => sum + animationCount(part), 0);
+    if (expected.current === 0) safeToRemove?.();
+  }, [isPresent, safeToRemove, ref]);
 
-  const end = (event: AnimationEvent<HTMLDivElement>) => {
+  const end = (event: AnimationEvent<E>) => {
     onAnimationEnd?.(event);
-    if (isPresent || event.target !== event.currentTarget) return;
+    const target = event.target as Element;
+    if (isPresent || (target !== event.currentTarget && !target.hasAttribute("data-presence-part"))) return;
     ended.current += 1;
-    if (ended.current >= animationCount(event.currentTarget)) safeToRemove?.();
+    if (ended.current >= expected.current) safeToRemove?.();
   };
 
-  return <div {...props} ref={box} className={cn(className, isPresent ? enter : exit)} onAnimationEnd={end} />;
+  return { className: isPresent ? enter : exit, onAnimationEnd: end, isPresent };
+}
+
+export type PresenceProps = Omit<ComponentProps<"div">, "ref"> & {
+  /** Class of the style sheet's entrance animations, and of its exit animations. */
+  enter: string;
+  exit: string;
+};
+
+/** A box that enters and leaves by the style sheet's animations under AnimatePresence. */
+export function Presence({ enter, exit, className, onAnimationEnd, ...props }: PresenceProps) {
+  const box = useRef<HTMLDivElement>(null);
+  const presence = useStyleSheetPresence(box, enter, exit, onAnimationEnd);
+  return (
+    <div {...props} ref={box} className={cn(className, presence.className)} onAnimationEnd={presence.onAnimationEnd} />
+  );
 }

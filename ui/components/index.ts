@@ -46,7 +46,7 @@ export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { SearchField, type SearchFieldProps } from "./SearchField";
 export { MotionFeatures } from "./MotionFeatures";
-export { Presence, type PresenceProps } from "./Presence";
+export { Presence, presencePart, useStyleSheetPresence, type PresenceProps, type StyleSheetPresence } from "./Presence";
 export { useRowFocus } from "./rowFocus";
 export { Tooltip, TOOLTIP_DELAY_MS, type TooltipProps } from "./Tooltip";
 export { Logo, type LogoProps } from "./Logo";
