@@ -1,8 +1,8 @@
-import { fireEvent, screen, waitFor } from "@testing-library/react";
-import { renderWithMotion } from "../testing";
+import { act, fireEvent, screen } from "@testing-library/react";
+import { addStyleSheet, renderWithMotion } from "../testing";
 import userEvent from "@testing-library/user-event";
 import { useRef, useState } from "react";
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, it, onTestFinished, vi } from "vitest";
 import { Modal } from "./Modal";
 
 function openModal(props: { title?: string } = { title: "Create Pallet" }) {
@@ -83,7 +83,9 @@ describe("Modal title bar", () => {
 });
 
 describe("Modal exit", () => {
-  it("keeps showing its last content while it leaves, then is removed", async () => {
+  it("keeps showing its last content while backdrop and panel leave, then is removed", async () => {
+    const removeSheet = addStyleSheet(".animate-fade-out { animation-name: fade-out; } .animate-panel-exit { animation-name: panel-out; }");
+    onTestFinished(removeSheet);
     const { rerender } = renderWithMotion(
       <Modal isOpen onClose={() => {}} title="Record Sale">
         <p>Sale of Phones Lot #017</p>
@@ -97,7 +99,11 @@ describe("Modal exit", () => {
     );
     expect(screen.getByRole("dialog").textContent).toContain("Sale of Phones Lot #017");
     expect(screen.queryByText("(cleared)")).toBeNull();
-    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull(), { timeout: 3000 });
+    const dialog = screen.getByRole("dialog");
+    await act(async () => fireEvent.animationEnd(dialog.parentElement!, { animationName: "fade-out" }));
+    expect(screen.getByRole("dialog")).toBe(dialog);
+    await act(async () => fireEvent.animationEnd(dialog, { animationName: "panel-out" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
   });
 
   it("is not drawn while closed", () => {

@@ -1,12 +1,12 @@
-import { AnimatePresence, m, useIsPresent, type HTMLMotionProps } from "motion/react";
-import { useId, useRef, type MouseEvent, type ReactNode, type RefObject } from "react";
+import { AnimatePresence } from "motion/react";
+import { useId, useRef, type ComponentProps, type MouseEvent, type ReactNode, type RefObject } from "react";
 import { createPortal } from "react-dom";
 import { cn } from "../lib";
-import { fadeIn, panelSpring } from "../theme";
 import { useDialogFocus } from "./dialogFocus";
 import { Glyph } from "./glyphs";
+import { presencePart, useStyleSheetPresence } from "./Presence";
 
-export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title" | "ref"> & {
+export type ModalProps = Omit<ComponentProps<"div">, "children" | "title" | "ref"> & {
   isOpen: boolean;
   onClose: () => void;
   title?: string;
@@ -15,14 +15,11 @@ export type ModalProps = Omit<HTMLMotionProps<"div">, "children" | "title" | "re
   children?: ReactNode;
 };
 
-const panelHidden = { scale: 0.95, opacity: 0, y: 20 };
-const panelShown = { scale: 1, opacity: 1, y: 0 };
-
 /**
  * A dialog owned by its caller: it shows while `isOpen` is true and closes only through `onClose`
  * (backdrop or close button); no key closes it. While its exit plays, AnimatePresence keeps drawing
  * the content of the last open render, so an owner may clear the form data behind it at once.
- * The focus moves into it on open, stays inside while it is the topmost dialog, and returns to the
+ * The backdrop fades and the panel springs in and out by the style sheet. The focus moves into it on open, stays inside while it is the topmost dialog, and returns to the
  * control that opened it when it closes (to `finalFocus` when that control is gone).
  */
 export function Modal({ isOpen, ...props }: ModalProps) {
@@ -33,7 +30,9 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
   const titleId = useId();
   const panel = useRef<HTMLDivElement>(null);
   const body = useRef<HTMLDivElement>(null);
-  useDialogFocus(panel, body, useIsPresent(), finalFocus);
+  const backdrop = useRef<HTMLDivElement>(null);
+  const presence = useStyleSheetPresence(backdrop, "animate-fade-in", "animate-fade-out");
+  useDialogFocus(panel, body, presence.isPresent, finalFocus);
   // A press that starts inside the panel (say, selecting text in a field) and is released over the
   // backdrop is not a click on the backdrop.
   const pressedOnBackdrop = useRef(false);
@@ -53,15 +52,17 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
   };
 
   return (
-    <m.div
+    <div
+      ref={backdrop}
       data-slot="modal-backdrop"
-      className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm"
-      {...fadeIn}
+      className={cn("fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm", presence.className)}
+      onAnimationEnd={presence.onAnimationEnd}
       onMouseDown={onBackdropMouseDown}
       onClick={onBackdropClick}
     >
-      <m.div
+      <div
         ref={panel}
+        {...presencePart}
         role="dialog"
         aria-modal="true"
         aria-labelledby={title === undefined ? undefined : titleId}
@@ -70,12 +71,9 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
         className={cn(
           // A long unbroken name in a question breaks rather than run out of the panel.
           "max-h-[90vh] w-full max-w-lg overflow-y-auto rounded-2xl border border-border bg-dark-card shadow-2xl outline-none wrap-break-word",
+          presence.isPresent ? "animate-panel-enter" : "animate-panel-exit",
           className,
         )}
-        initial={panelHidden}
-        animate={panelShown}
-        exit={panelHidden}
-        transition={panelSpring}
         onClick={onPanelClick}
         {...props}
       >
@@ -97,7 +95,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
         <div ref={body} className="p-6">
           {children}
         </div>
-      </m.div>
-    </m.div>
+      </div>
+    </div>
   );
 }

@@ -12,7 +12,7 @@ test.describe("Modal", () => {
     await page.getByTestId("open-tall-modal").click();
     const panel = page.getByRole("dialog", { name: "Tall dialog" });
     // The entry spring overshoots a little; measure once it has settled.
-    await expect.poll(async () => (await computed(panel, ["transform"])).transform).toMatch(/^(none|matrix\(1, 0, 0, 1, 0, 0\))$/);
+    await expect.poll(() => panel.evaluate((element) => element.getAnimations().length)).toBe(0);
     const box = (await panel.boundingBox())!;
     expect(box.height).toBeLessThanOrEqual(720);
     expect(box.width).toBe(512);

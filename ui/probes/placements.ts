@@ -5,7 +5,7 @@ declare global {
   }
 }
 
-/** Where an element stands in one frame: its transform's horizontal offset, and its opacity. */
+/** Where an element stands in one frame: the horizontal offset of its transform and translate, and its opacity. */
 export type Placement = { offset: number; opacity: number };
 
 /**
@@ -18,7 +18,8 @@ export function recordPlacements(selector: string): void {
   const note = () => {
     for (const element of Array.from(document.querySelectorAll(selector))) {
       const style = getComputedStyle(element);
-      placements.push({ offset: new DOMMatrix(style.transform).m41, opacity: Number(style.opacity) });
+      const translated = style.translate === "none" ? 0 : parseFloat(style.translate);
+      placements.push({ offset: new DOMMatrix(style.transform).m41 + translated, opacity: Number(style.opacity) });
     }
     requestAnimationFrame(note);
   };

@@ -1,13 +1,12 @@
-import { m } from "motion/react";
-import { useRef, type FocusEvent, type ReactNode } from "react";
+import { useRef, type CSSProperties, type FocusEvent, type ReactNode } from "react";
 import { cn } from "../lib";
-import { fade } from "../theme";
 import { useSidebar } from "./SidebarContext";
 
 /**
  * The column from 768 px on: 300 px while open, 70 px otherwise. It opens while the pointer is over
  * it or the keyboard's focus is in it, and closes once both have left. Focus a pointer gave (a
- * clicked link keeps it) does not count, so the column still follows the pointer alone.
+ * clicked link keeps it) does not count, so the column still follows the pointer alone. The width
+ * moves by a transition of the style sheet, from 300 px at start.
  */
 export function DesktopSidebar({ className, children }: { className?: string; children: ReactNode }) {
   const { open, setOpen, animate } = useSidebar();
@@ -28,20 +27,19 @@ export function DesktopSidebar({ className, children }: { className?: string; ch
     follow();
   };
   return (
-    <m.aside
+    <aside
       className={cn(
-        "hidden h-full shrink-0 flex-col border-r border-border bg-bg-secondary p-4 md:flex",
+        "hidden h-full w-(--zv-column) shrink-0 flex-col border-r border-border bg-bg-secondary p-4 md:flex",
+        "transition-[width] duration-300 ease-[cubic-bezier(0.25,0.1,0.35,1)] starting:w-[300px]",
         className,
       )}
-      initial={{ width: "300px" }}
-      animate={{ width: animate && !open ? "70px" : "300px" }}
-      transition={fade}
+      style={{ "--zv-column": animate && !open ? "70px" : "300px" } as CSSProperties}
       onMouseEnter={() => onPointer(true)}
       onMouseLeave={() => onPointer(false)}
       onFocus={onFocus}
       onBlur={onBlur}
     >
       {children}
-    </m.aside>
+    </aside>
   );
 }

@@ -1,4 +1,4 @@
-import { m } from "motion/react";
+import { cn } from "../lib";
 import { useLabelVisibility } from "./labelVisibility";
 import { navItems } from "./navigation";
 import { SidebarLink } from "./SidebarLink";
@@ -22,10 +22,10 @@ export function SidebarContent() {
           <div className="flex size-8 shrink-0 items-center justify-center rounded-full bg-zv-yellow/20">
             <span className="text-sm font-bold text-zv-yellow">T</span>
           </div>
-          <m.div {...userText} className="overflow-hidden">
+          <div className={cn("overflow-hidden", userText)}>
             <p className="text-sm font-medium text-text-primary">Tolvane</p>
             <p className="text-xs text-text-muted">Admin</p>
-          </m.div>
+          </div>
         </div>
       </div>
     </>

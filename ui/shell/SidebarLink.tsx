@@ -1,4 +1,3 @@
-import { m } from "motion/react";
 import { Link, useLocation } from "react-router";
 import { Glyph } from "../components";
 import { cn } from "../lib";
@@ -24,9 +23,9 @@ export function SidebarLink({ item }: { item: NavItem }) {
       )}
     >
       <Glyph name={item.icon} className="size-5 shrink-0" />
-      <m.span {...label} className="whitespace-pre text-sm">
+      <span className={cn("whitespace-pre text-sm", label)}>
         {item.label}
-      </m.span>
+      </span>
     </Link>
   );
 }

@@ -1,4 +1,3 @@
-import { m } from "motion/react";
 import { Link } from "react-router";
 import { Logo } from "../components";
 import { cn } from "../lib";
@@ -13,9 +12,9 @@ export function SidebarLogo() {
       className={cn("relative z-20 flex items-center gap-2 rounded-lg py-1 text-sm font-bold text-text-primary", sidebarFocusRing)}
     >
       <Logo side={32} className="size-8 shrink-0 rounded-md object-cover" />
-      <m.span {...label} className="whitespace-pre text-text-primary">
+      <span className={cn("whitespace-pre text-text-primary", label)}>
         <span className="text-zv-yellow">Z</span>elva<span className="text-zv-yellow">S</span>tack
-      </m.span>
+      </span>
     </Link>
   );
 }

@@ -1,17 +1,17 @@
-import { fade } from "../theme";
+import { cn } from "../lib";
 import { useSidebar } from "./SidebarContext";
 
+// A transition of the style sheet: WebKit keeps memory behind every animation a script starts, and
+// the column opens and closes at every visit to a screen.
+const fading =
+  "transition-[opacity,display] transition-discrete duration-300 ease-[cubic-bezier(0.25,0.1,0.35,1)] starting:opacity-0";
+
 /**
- * Motion props for texts that show only while the sidebar is open: back in the layout at once
- * and fading in; fading out and only then leaving the layout. They start visible, so the column
- * collapses from its full width after start.
+ * The class of texts that show only while the sidebar is open: back in the layout at once and fading
+ * in; fading out and only then leaving the layout.
  */
-export function useLabelVisibility(display: "inline" | "block") {
+export function useLabelVisibility(display: "inline" | "block"): string {
   const { open, animate } = useSidebar();
   const shown = !animate || open;
-  return {
-    initial: { display, opacity: 1 },
-    animate: { display: shown ? display : "none", opacity: shown ? 1 : 0 },
-    transition: fade,
-  };
+  return cn(fading, shown ? [display, "opacity-100"] : "hidden opacity-0");
 }

@@ -12,17 +12,15 @@ describe("renderScreen", () => {
     screen.getByRole("main");
   });
 
-  it("runs motion on the fake clock and follows links", async () => {
+  it("collapses the column, opens it for the pointer and follows links", async () => {
     const { screen, user, advance, router } = renderScreen("/");
     const label = () => screen.getAllByText("Sales", { selector: "span" })[0];
-    // The column collapses after start: its labels leave the layout once their fade has run.
-    expect(label().style.display).not.toBe("none");
-    await advance(1000);
-    expect(label().style.display).toBe("none");
+    expect(label().classList).toContain("hidden");
     // The pointer entering the column to reach a link opens it again.
     await user.click(screen.getAllByRole("link", { name: "Sales" })[0]);
     await advance(1000);
-    expect(label().style.display).toBe("inline");
+    expect(label().classList).toContain("inline");
+    expect(label().classList).not.toContain("hidden");
     expect(router.state.location.pathname).toBe("/sales");
     expect(screen.getAllByRole("link", { name: "Sales" })[0].getAttribute("aria-current")).toBe("page");
   });

@@ -9,7 +9,7 @@ export {
   tabHighlightSpring,
   rowFade,
   STAGGER_S,
-  stagger,
+  staggered,
   fromLeft,
   fromBelow,
   fadeIn,

@@ -1,4 +1,5 @@
 import { spring, type TargetAndTransition, type Transition } from "motion/react";
+import type { CSSProperties } from "react";
 
 /** Widths, opacity and colours: 0.3 s on the default curve. */
 export const fade: Transition = { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] };
@@ -11,14 +12,18 @@ const positionSpringOptions = { stiffness: 500, damping: 25, restSpeed: 10 };
 /** Position, translation and rotation. */
 export const positionSpring: Transition = { type: "spring", ...positionSpringOptions };
 
+const scaleSpringOptions = { stiffness: 550, damping: 30 };
+
 /** Scale. */
-export const scaleSpring: Transition = { type: "spring", stiffness: 550, damping: 30 };
+export const scaleSpring: Transition = { type: "spring", ...scaleSpringOptions };
 
 /** An element gliding to its new place when a list changes. */
 export const layoutGlide: Transition = { duration: 0.45, ease: [0.4, 0, 0.1, 1] };
 
+const panelSpringOptions = { damping: 25, stiffness: 300 };
+
 /** A dialog's panel entering and leaving: scale, opacity and offset together. */
-export const panelSpring: Transition = { type: "spring", damping: 25, stiffness: 300 };
+export const panelSpring: Transition = { type: "spring", ...panelSpringOptions };
 
 /** The active tab's highlight moving to the tab chosen. */
 export const tabHighlightSpring: Transition = { type: "spring", bounce: 0.3, duration: 0.6 };
@@ -29,9 +34,12 @@ export const rowFade: Transition = { duration: 0.3, ease: "easeInOut" };
 /** Seconds between the entrances of a list's items. */
 export const STAGGER_S = 0.1;
 
-/** The entrance of the item at `index` of a list whose items enter one after another, `after` seconds later still. */
-export function stagger(index: number, after = 0): Transition {
-  return { delay: STAGGER_S * index + after };
+/**
+ * The delay of the style sheet's entrance for the item at `index` of a list whose items enter one after
+ * another, `after` seconds later still: a style for the item.
+ */
+export function staggered(index: number, after = 0): CSSProperties {
+  return { animationDelay: `${STAGGER_S * index + after}s` };
 }
 
 /** How an element enters and, under AnimatePresence, leaves: spread onto a motion element. */
@@ -54,11 +62,20 @@ export function fromBelow(offset = 20): Entrance {
 /** Fading in where it stands. */
 export const fadeIn: Entrance = entrance({ opacity: 0 }, { opacity: 1 });
 
+/** The springs the style sheet's animations run on, by the custom property that carries each. */
+const styleSheetSprings = {
+  "--zv-offset-spring": positionSpringOptions,
+  "--zv-scale-spring": scaleSpringOptions,
+  "--zv-panel-spring": panelSpringOptions,
+} as const;
+
 /**
- * Gives the style sheet's box entrances and exits (animate-box-enter, animate-box-exit) the position
- * spring, traced by motion into a CSS duration and linear() curve on `root`'s --zv-offset-spring. Run
- * once by each entry script.
+ * Gives the style sheet's animations (boxes, entrances, cards, dialog panels) the interface's springs,
+ * each traced by motion into a CSS duration and linear() curve on a custom property of `root`. Run once
+ * by each entry script.
  */
 export function setStyleSheetSprings(root: HTMLElement = document.documentElement): void {
-  root.style.setProperty("--zv-offset-spring", String(spring({ ...positionSpringOptions, keyframes: [0, 1] })));
+  for (const [property, options] of Object.entries(styleSheetSprings)) {
+    root.style.setProperty(property, String(spring({ ...options, keyframes: [0, 1] })));
+  }
 }

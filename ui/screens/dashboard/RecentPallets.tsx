@@ -1,9 +1,7 @@
-import { m } from "motion/react";
 import { Link } from "react-router";
 import { Card, CardContent, CardHeading, Glyph, GlyphBox, PalletMeta, StatusBadge } from "../../components";
 import { paths } from "../../lib";
 import { formatCurrency, formatDate, type Pallet } from "../../model";
-import { fromBelow } from "../../theme";
 
 export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
   return (
@@ -21,12 +19,11 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
       <CardContent>
         <ul className="space-y-4">
           {pallets.map((pallet) => (
-            <m.li
+            <li
               key={pallet.id}
               data-slot="recent-pallet"
               data-id={pallet.id}
-              className="flex items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors hover:bg-border/50"
-              {...fromBelow(10)}
+              className="flex animate-enter-below items-center justify-between rounded-lg bg-bg-tertiary p-4 transition-colors [--zv-offset:10px] hover:bg-border/50"
             >
               <div className="flex items-center gap-4">
                 <GlyphBox glyph="package" className="p-2" />
@@ -47,7 +44,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
                 </div>
                 <StatusBadge status={pallet.status} />
               </div>
-            </m.li>
+            </li>
           ))}
         </ul>
       </CardContent>

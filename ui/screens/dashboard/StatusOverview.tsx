@@ -1,8 +1,6 @@
-import { m } from "motion/react";
 import { CardHeading, GlyphBox } from "../../components";
 import { SpotlightCard } from "../../effects";
 import { statusDisplay, type StatusCount } from "../../model";
-import { fromLeft } from "../../theme";
 
 export function StatusOverview({ rows }: { rows: StatusCount[] }) {
   return (
@@ -14,19 +12,13 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
         {rows.map(({ status, count }) => {
           const { glyph, color, label } = statusDisplay[status];
           return (
-            <m.li
-              key={status}
-              data-slot="status-row"
-              data-id={status}
-              className="flex items-center justify-between"
-              {...fromLeft()}
-            >
+            <li key={status} data-slot="status-row" data-id={status} className="flex animate-enter-left items-center justify-between">
               <div className="flex items-center gap-3">
                 <GlyphBox glyph={glyph} color={color} size="sm" className="p-2" />
                 <span className="text-text-primary">{label}</span>
               </div>
               <span className="font-medium text-text-primary">{count}</span>
-            </m.li>
+            </li>
           );
         })}
       </ul>

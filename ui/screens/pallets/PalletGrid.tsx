@@ -1,14 +1,31 @@
-import { AnimatePresence, LayoutGroup, m, type Transition } from "motion/react";
-import type { Dispatch } from "react";
-import { Button, EmptyState } from "../../components";
+import { AnimatePresence, LayoutGroup, m } from "motion/react";
+import { useRef, type Dispatch } from "react";
+import { Button, EmptyState, useStyleSheetPresence } from "../../components";
 import type { Pallet } from "../../model";
-import { fade, layoutGlide, scaleSpring } from "../../theme";
+import { layoutGlide } from "../../theme";
 import { PalletCard } from "./PalletCard";
 import type { PalletsAction } from "./state";
 
-// Opacity and scale are named too: a transition that named the layout glide alone would replace
-// their defaults.
-const cardTransition: Transition = { opacity: fade, scale: scaleSpring, layout: layoutGlide };
+type GridCardProps = { pallet: Pallet; menuOpen: boolean; dispatch: Dispatch<PalletsAction> };
+
+/** A card that grows in and out by the style sheet and glides to its new place by motion's layout. */
+function GridCard({ pallet, menuOpen, dispatch }: GridCardProps) {
+  const card = useRef<HTMLDivElement>(null);
+  const presence = useStyleSheetPresence(card, "animate-card-enter", "animate-card-exit");
+  return (
+    <m.div
+      ref={card}
+      data-slot="pallet-card"
+      data-id={pallet.id}
+      className={presence.className}
+      onAnimationEnd={presence.onAnimationEnd}
+      layout
+      transition={{ layout: layoutGlide }}
+    >
+      <PalletCard pallet={pallet} menuOpen={menuOpen} dispatch={dispatch} />
+    </m.div>
+  );
+}
 
 export function PalletGrid({
   pallets,
@@ -38,18 +55,7 @@ export function PalletGrid({
       <LayoutGroup>
         <AnimatePresence>
           {pallets.map((pallet) => (
-            <m.div
-              key={pallet.id}
-              data-slot="pallet-card"
-              data-id={pallet.id}
-              layout
-              initial={{ opacity: 0, scale: 0.95 }}
-              animate={{ opacity: 1, scale: 1 }}
-              exit={{ opacity: 0, scale: 0.95 }}
-              transition={cardTransition}
-            >
-              <PalletCard pallet={pallet} menuOpen={openMenu === pallet.id} dispatch={dispatch} />
-            </m.div>
+            <GridCard key={pallet.id} pallet={pallet} menuOpen={openMenu === pallet.id} dispatch={dispatch} />
           ))}
         </AnimatePresence>
       </LayoutGroup>

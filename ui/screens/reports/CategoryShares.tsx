@@ -1,7 +1,6 @@
-import { m } from "motion/react";
 import { Card, CardContent, CardHeading } from "../../components";
 import { categoryColor, type CategoryShare } from "../../model";
-import { fromLeft, stagger } from "../../theme";
+import { staggered } from "../../theme";
 
 export function CategoryShares({ shares }: { shares: readonly CategoryShare[] }) {
   return (
@@ -10,13 +9,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
       <CardContent>
         <ul className="space-y-4">
           {shares.map(({ category, count, percentage }, i) => (
-            <m.li
-              key={category}
-              data-slot="category-share"
-              data-id={category}
-              {...fromLeft()}
-              transition={stagger(i)}
-            >
+            <li key={category} data-slot="category-share" data-id={category} className="animate-enter-left" style={staggered(i)}>
               <div className="mb-1 flex items-center justify-between text-sm">
                 <span className="text-text-primary">{category}</span>
                 <span className="text-text-secondary">
@@ -24,16 +17,13 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
                 </span>
               </div>
               <div className="h-2 overflow-hidden rounded-full bg-bg-tertiary">
-                <m.div
+                <div
                   data-slot="share-fill"
-                  className="h-full rounded-full"
-                  style={{ backgroundColor: categoryColor(category) }}
-                  initial={{ width: 0 }}
-                  animate={{ width: `${percentage}%` }}
-                  transition={stagger(i, 0.2)}
+                  className="h-full animate-grow-width rounded-full"
+                  style={{ backgroundColor: categoryColor(category), width: `${percentage}%`, ...staggered(i, 0.2) }}
                 />
               </div>
-            </m.li>
+            </li>
           ))}
         </ul>
       </CardContent>

@@ -1,7 +1,6 @@
-import { m } from "motion/react";
 import { Card, CardContent, CardHeading } from "../../components";
 import { formatCurrency, type MonthlySales } from "../../model";
-import { stagger } from "../../theme";
+import { staggered } from "../../theme";
 import { columnHeights } from "./state";
 
 export function SalesTrendChart({ series }: { series: readonly MonthlySales[] }) {
@@ -12,14 +11,12 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
       <CardContent>
         <div className="flex h-64 items-end gap-2">
           {series.map(({ month, sales }, i) => (
-            <m.div
+            <div
               key={month}
               data-slot="month-column"
               data-id={month}
-              className="flex flex-1 flex-col"
-              initial={{ height: 0 }}
-              animate={{ height: `${heights[i]}%` }}
-              transition={stagger(i)}
+              className="flex flex-1 animate-grow-height flex-col"
+              style={{ height: `${heights[i]}%`, ...staggered(i) }}
             >
               {/* Focusable so the amount can also be read from the keyboard. */}
               <div
@@ -36,7 +33,7 @@ export function SalesTrendChart({ series }: { series: readonly MonthlySales[] })
                 </span>
               </div>
               <span className="mt-2 text-center text-xs text-text-muted">{month}</span>
-            </m.div>
+            </div>
           ))}
         </div>
       </CardContent>

@@ -1,7 +1,6 @@
-import { m } from "motion/react";
 import { Card, CardContent, CardHeading } from "../../components";
 import { categoryColor, formatCurrency, tint, type CategorySales } from "../../model";
-import { fromBelow, stagger } from "../../theme";
+import { staggered } from "../../theme";
 
 export function TopCategories({ rows }: { rows: CategorySales[] }) {
   return (
@@ -11,13 +10,12 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
         {/* Four across only where each tile holds its revenue. */}
         <ul className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[760px]/content:grid-cols-4">
           {rows.map(({ category, sales, revenue }, i) => (
-            <m.li
+            <li
               key={category}
               data-slot="top-category"
               data-id={category}
-              className="rounded-lg border border-border bg-bg-tertiary p-4"
-              {...fromBelow()}
-              transition={stagger(i)}
+              className="animate-enter-below rounded-lg border border-border bg-bg-tertiary p-4"
+              style={staggered(i)}
             >
               <div className="mb-3 flex items-center gap-3">
                 <div
@@ -37,7 +35,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
                 <p className="text-2xl font-bold text-zv-yellow">{formatCurrency(revenue)}</p>
                 <p className="text-xs text-text-muted">Total Revenue</p>
               </div>
-            </m.li>
+            </li>
           ))}
         </ul>
       </CardContent>

@@ -1,8 +1,7 @@
-import { m } from "motion/react";
 import type { ReactNode } from "react";
 import { CardHeading, type GlyphName } from "../../components";
 import { SpotlightCard } from "../../effects";
-import { fromBelow, stagger } from "../../theme";
+import { staggered } from "../../theme";
 
 export type SettingsSectionProps = {
   title: string;
@@ -16,12 +15,12 @@ export type SettingsSectionProps = {
 
 export function SettingsSection({ title, glyph, index, overlay, children }: SettingsSectionProps) {
   return (
-    <m.div {...fromBelow()} transition={stagger(index)}>
+    <div className="animate-enter-below" style={staggered(index)}>
       <SpotlightCard className="p-0">
         <CardHeading glyph={glyph}>{title}</CardHeading>
         {children}
         {overlay}
       </SpotlightCard>
-    </m.div>
+    </div>
   );
 }
