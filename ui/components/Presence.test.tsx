@@ -35,7 +35,7 @@ describe("Presence", () => {
     const { rerender } = render(<Box shown />);
     rerender(<Box shown={false} />);
     const box = screen.getByText("Item Found");
-    expect(box.className).toBe("leave");
+    expect(box.className).toBe("leave pointer-events-none");
 
     const inner = document.createElement("span");
     box.append(inner);

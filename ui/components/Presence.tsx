@@ -26,7 +26,8 @@ export type StyleSheetPresence<E extends HTMLElement> = {
  * animations. WebKit keeps memory behind every animation a script starts (motion's Web Animations,
  * styles written frame by frame) and none behind the style sheet's, so what comes back all day is
  * drawn this way. It goes once every exit animation of its own and of its parts has ended, at once if
- * none plays. `ref` holds the element; give it `className`, which carries `enter` or `exit`, and
+ * none plays, and takes no pointer while it leaves. `ref` holds the element; give it `className`,
+ * which carries `enter` or `exit`, and
  * `onAnimationEnd`.
  */
 export function useStyleSheetPresence<E extends HTMLElement>(
@@ -61,7 +62,8 @@ export function useStyleSheetPresence<E extends HTMLElement>(
     if (ended.current >= expected.current) safeToRemove?.();
   };
 
-  return { className: isPresent ? enter : exit, onAnimationEnd: end, isPresent };
+  // What is leaving takes no pointer: a click or a hover meant for what lies beneath reaches it at once.
+  return { className: isPresent ? enter : cn(exit, "pointer-events-none"), onAnimationEnd: end, isPresent };
 }
 
 export type PresenceProps = Omit<ComponentProps<"div">, "ref"> & {
