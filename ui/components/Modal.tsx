@@ -18,9 +18,10 @@ export type ModalProps = Omit<ComponentProps<"div">, "children" | "title" | "ref
 /**
  * A dialog owned by its caller: it shows while `isOpen` is true and closes only through `onClose`
  * (backdrop or close button); no key closes it. While its exit plays, AnimatePresence keeps drawing
- * the content of the last open render, so an owner may clear the form data behind it at once.
- * The backdrop fades and the panel springs in and out by the style sheet. The focus moves into it on open, stays inside while it is the topmost dialog, and returns to the
- * control that opened it when it closes (to `finalFocus` when that control is gone).
+ * the content of the last open render, so an owner may clear the form data behind it at once. The
+ * backdrop fades and the panel springs in and out by the style sheet. The focus moves into it on
+ * open, stays inside while it is the topmost dialog, and returns to the control that opened it when
+ * it closes (to `finalFocus` when that control is gone).
  */
 export function Modal({ isOpen, ...props }: ModalProps) {
   return createPortal(<AnimatePresence>{isOpen && <ModalBackdrop key="modal" {...props} />}</AnimatePresence>, document.body);

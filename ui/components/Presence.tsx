@@ -27,8 +27,7 @@ export type StyleSheetPresence<E extends HTMLElement> = {
  * styles written frame by frame) and none behind the style sheet's, so what comes back all day is
  * drawn this way. It goes once every exit animation of its own and of its parts has ended, at once if
  * none plays, and takes no pointer while it leaves. `ref` holds the element; give it `className`,
- * which carries `enter` or `exit`, and
- * `onAnimationEnd`.
+ * which carries `enter` or `exit`, and `onAnimationEnd`.
  */
 export function useStyleSheetPresence<E extends HTMLElement>(
   ref: RefObject<E | null>,
