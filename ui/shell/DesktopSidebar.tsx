@@ -30,7 +30,7 @@ export function DesktopSidebar({ className, children }: { className?: string; ch
     <aside
       className={cn(
         "hidden h-full w-(--zv-column) shrink-0 flex-col border-r border-border bg-bg-secondary p-4 md:flex",
-        "transition-[width] duration-300 ease-[cubic-bezier(0.25,0.1,0.35,1)] starting:w-[300px]",
+        "transition-[width] duration-300 ease-fade starting:w-[300px]",
         className,
       )}
       style={{ "--zv-column": animate && !open ? "70px" : "300px" } as CSSProperties}

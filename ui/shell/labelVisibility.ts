@@ -4,7 +4,7 @@ import { useSidebar } from "./SidebarContext";
 // A transition of the style sheet: WebKit keeps memory behind every animation a script starts, and
 // the column opens and closes at every visit to a screen.
 const fading =
-  "transition-[opacity,display] transition-discrete duration-300 ease-[cubic-bezier(0.25,0.1,0.35,1)] starting:opacity-0";
+  "transition-[opacity,display] transition-discrete duration-300 ease-fade starting:opacity-0";
 
 /**
  * The class of texts that show only while the sidebar is open: back in the layout at once and fading

@@ -1,29 +1,11 @@
 import { spring, type TargetAndTransition, type Transition } from "motion/react";
 import type { CSSProperties } from "react";
 
-/** Widths, opacity and colours: 0.3 s on the default curve. */
-export const fade: Transition = { duration: 0.3, ease: [0.25, 0.1, 0.35, 1] };
-
 /** The narrow-width menu panel sliding in and out. */
 export const slide: Transition = { duration: 0.3, ease: "easeInOut" };
 
-const positionSpringOptions = { stiffness: 500, damping: 25, restSpeed: 10 };
-
-/** Position, translation and rotation. */
-export const positionSpring: Transition = { type: "spring", ...positionSpringOptions };
-
-const scaleSpringOptions = { stiffness: 550, damping: 30 };
-
-/** Scale. */
-export const scaleSpring: Transition = { type: "spring", ...scaleSpringOptions };
-
 /** An element gliding to its new place when a list changes. */
 export const layoutGlide: Transition = { duration: 0.45, ease: [0.4, 0, 0.1, 1] };
-
-const panelSpringOptions = { damping: 25, stiffness: 300 };
-
-/** A dialog's panel entering and leaving: scale, opacity and offset together. */
-export const panelSpring: Transition = { type: "spring", ...panelSpringOptions };
 
 /** The active tab's highlight moving to the tab chosen. */
 export const tabHighlightSpring: Transition = { type: "spring", bounce: 0.3, duration: 0.6 };
@@ -32,7 +14,7 @@ export const tabHighlightSpring: Transition = { type: "spring", bounce: 0.3, dur
 export const rowFade: Transition = { duration: 0.3, ease: "easeInOut" };
 
 /** Seconds between the entrances of a list's items. */
-export const STAGGER_S = 0.1;
+const STAGGER_S = 0.1;
 
 /**
  * The delay of the style sheet's entrance for the item at `index` of a list whose items enter one after
@@ -54,19 +36,17 @@ export function fromLeft(offset: number | `${number}%` = 20): Entrance {
   return entrance({ opacity: 0, x: typeof offset === "number" ? -offset : `-${offset}` }, { opacity: 1, x: 0 });
 }
 
-/** Fading in from `offset` pixels below its place. */
-export function fromBelow(offset = 20): Entrance {
-  return entrance({ opacity: 0, y: offset }, { opacity: 1, y: 0 });
-}
-
 /** Fading in where it stands. */
 export const fadeIn: Entrance = entrance({ opacity: 0 }, { opacity: 1 });
 
-/** The springs the style sheet's animations run on, by the custom property that carries each. */
+/**
+ * The springs the style sheet's animations run on, by the custom property that carries each: position
+ * and offset, scale, and a dialog's panel (scale, opacity and offset together).
+ */
 const styleSheetSprings = {
-  "--zv-offset-spring": positionSpringOptions,
-  "--zv-scale-spring": scaleSpringOptions,
-  "--zv-panel-spring": panelSpringOptions,
+  "--zv-offset-spring": { stiffness: 500, damping: 25, restSpeed: 10 },
+  "--zv-scale-spring": { stiffness: 550, damping: 30 },
+  "--zv-panel-spring": { damping: 25, stiffness: 300 },
 } as const;
 
 /**
