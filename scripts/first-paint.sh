@@ -46,15 +46,19 @@ cpu_ms() {
   echo $((total * 1000 / $(getconf CLK_TCK)))
 }
 
-# Resident memory of the processes given, in KiB: all of it, then their private pages alone.
+# Resident memory of the processes given, in KiB: all of it, their private pages alone, and the part
+# that is the software GL stack (Mesa's driver, its EGL and LLVM), which WebKit loads into the window's
+# process and the web process whether or not it composites: without an EGL display either aborts.
 resident_kib() {
   local pid
-  for pid in "$@"; do cat "/proc/$pid/smaps_rollup" 2>/dev/null || true; done |
-    awk '/^Rss:/ {all += $2} /^Private_(Clean|Dirty):/ {own += $2} END {print all + 0, own + 0}'
+  for pid in "$@"; do cat "/proc/$pid/smaps" 2>/dev/null || true; done |
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { gl = ($6 ~ /\/(libLLVM[^\/]*|libEGL_mesa[^\/]*|libglapi[^\/]*|dri\/[^\/]*)$/) }
+         /^Rss:/ { all += $2; if (gl) stack += $2 } /^Private_(Clean|Dirty):/ { own += $2 }
+         END { print all + 0, own + 0, stack + 0 }'
 }
 
 # One run of the command line given on a fresh display; sets paint (ms from start to the yellow),
-# cpu (ms of its processes' CPU until then), memory and private (KiB resident once settled).
+# cpu (ms of its processes' CPU until then), memory, private and stack (KiB resident once settled).
 run_once() {
   local started window painted pids
   start_virtual_display >/dev/null
@@ -73,7 +77,7 @@ run_once() {
   cpu=$(cpu_ms "${pids[@]}")
   sleep "$settle"
   mapfile -t pids < <(process_tree "$app_pid")
-  read -r memory private < <(resident_kib "${pids[@]}")
+  read -r memory private stack < <(resident_kib "${pids[@]}")
   stop_process "$app_pid"
   app_pid=""
   stop_virtual_display
@@ -81,12 +85,12 @@ run_once() {
 }
 
 echo "first-paint: $rounds interleaved rounds, each run on a fresh display; load average $(cut -d' ' -f1-3 /proc/loadavg)"
-printf 'first-paint: %-7s %-12s %10s %10s %14s %13s\n' round browser "paint (ms)" "CPU (ms)" "resident (MB)" "private (MB)"
+printf 'first-paint: %-7s %-12s %10s %10s %14s %13s %15s\n' round browser "paint (ms)" "CPU (ms)" "resident (MB)" "private (MB)" "GL stack (MB)"
 for round in $(seq "$rounds"); do
   for who in app minibrowser; do
     if [ "$who" = app ]; then run_once "$app"; else run_once "$minibrowser" "$url"; fi
-    echo "$who $paint $cpu $memory $private" >>"$results"
-    printf 'first-paint: %-7s %-12s %10d %10d %14d %13d\n' "$round" "$who" "$paint" "$cpu" "$((memory / 1024))" "$((private / 1024))"
+    echo "$who $paint $cpu $memory $private $stack" >>"$results"
+    printf 'first-paint: %-7s %-12s %10d %10d %14d %13d %15d\n' "$round" "$who" "$paint" "$cpu" "$((memory / 1024))" "$((private / 1024))" "$((stack / 1024))"
   done
 done
 
@@ -96,14 +100,16 @@ awk '
     for (i = 2; i <= n; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
     return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
   }
-  { n[$1]++; paint[$1, n[$1]] = $2; cpu[$1, n[$1]] = $3; memory[$1, n[$1]] = $4; own[$1, n[$1]] = $5 }
+  { n[$1]++; paint[$1, n[$1]] = $2; cpu[$1, n[$1]] = $3; memory[$1, n[$1]] = $4; own[$1, n[$1]] = $5; gl[$1, n[$1]] = $6 }
   END {
     for (who in n) {
-      for (i = 1; i <= n[who]; i++) { p[i] = paint[who, i]; c[i] = cpu[who, i]; m[i] = memory[who, i]; o[i] = own[who, i] }
-      mp[who] = median(p, n[who]); mc[who] = median(c, n[who]); mm[who] = median(m, n[who]); mo[who] = median(o, n[who])
+      for (i = 1; i <= n[who]; i++) { p[i] = paint[who, i]; c[i] = cpu[who, i]; m[i] = memory[who, i]; o[i] = own[who, i]; g[i] = gl[who, i] }
+      mp[who] = median(p, n[who]); mc[who] = median(c, n[who]); mm[who] = median(m, n[who]); mo[who] = median(o, n[who]); mg[who] = median(g, n[who])
     }
     printf "first-paint: medians: %s painted after %d ms (%d ms of CPU) holding %.0f MB (%.0f MB private); MiniBrowser %d ms (%d ms of CPU), %.0f MB (%.0f MB private)\n",
       label, mp["app"], mc["app"], mm["app"] / 1024, mo["app"] / 1024, mp["minibrowser"], mc["minibrowser"], mm["minibrowser"] / 1024, mo["minibrowser"] / 1024
     printf "first-paint: %s over MiniBrowser: first paint %.2fx, CPU to first paint %.2fx, resident memory %.2fx (private %.2fx)\n",
       label, mp["app"] / mp["minibrowser"], mc["app"] / mc["minibrowser"], mm["app"] / mm["minibrowser"], mo["app"] / mo["minibrowser"]
+    printf "first-paint: of that resident memory, the software GL stack holds %.0f MB for %s and %.0f MB for MiniBrowser; without it, %s would hold %.2fx\n",
+      mg["app"] / 1024, label, mg["minibrowser"] / 1024, label, (mm["app"] - mg["app"]) / mm["minibrowser"]
   }' label="$label" "$results"
