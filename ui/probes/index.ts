@@ -27,7 +27,7 @@ export { palletCardNames } from "./pallets";
 export { decodePng } from "./pixels";
 export { recordedGlide, recordedPlacements, recordGlide, recordPlacements, type Frame, type Placement } from "./placements";
 export { breachPolicy, type Breaches } from "./policy";
-export { foundZvid, scanField } from "./scan";
+export { foundZvid, scanField, scanLookup } from "./scan";
 export { installScanner, nextScan, scansSettled, scanTimes, type ScanTiming } from "./scanner";
 export { shownScreen } from "./screen";
 export { columnWidth } from "./sidebar";

@@ -6,12 +6,29 @@ import { poll, steady } from "./wait";
 
 const run = promisify(execFile);
 
-/** A text typed one key at a time, or a click of the first button at (x, y) of the window's inner area. */
-export type StreamStep = { type: string } | { click: { x: number; y: number } };
+/** The key a barcode scanner sends after each code. */
+export type ScanSuffix = "Return" | "KP_Enter" | "Linefeed";
+
+/**
+ * A text typed one key at a time; a code as a scanner sends it, then its suffix key; a click of the
+ * first button at (x, y) of the window's inner area; or a pause of `pause` ms.
+ */
+export type StreamStep =
+  | { type: string }
+  | { scan: string; suffix: ScanSuffix }
+  | { click: { x: number; y: number } }
+  | { pause: number };
 
 // Keysyms of the characters typed that are not their own name. A newline is Return, as from a
 // keyboard or a scanner (xdotool's own typing would send it as Linefeed).
-const keysyms: Record<string, string> = { "\n": "Return", " ": "space", "-": "minus", ".": "period", "@": "at" };
+const keysyms: Record<string, string> = {
+  "\n": "Return",
+  " ": "space",
+  "-": "minus",
+  ".": "period",
+  "@": "at",
+  "]": "bracketright",
+};
 
 function keysymOf(character: string): string {
   if (/^[A-Za-z0-9]$/.test(character)) return character;
@@ -65,6 +82,11 @@ export class X11 implements Pointer {
     return this.#sending(text.length, () => this.#xdotool("key", "--delay", String(delay), ...[...text].map(keysymOf)));
   }
 
+  /** Sends `code` as a barcode scanner does, 2 ms a key, and then its `suffix` key. */
+  scan(code: string, suffix: ScanSuffix = "Return"): Promise<void> {
+    return this.stream([{ scan: code, suffix }], 2);
+  }
+
   /** Moves the pointer to (x, y) of the window's inner area. */
   pointTo(x: number, y: number): Promise<void> {
     return this.#xdotool("mousemove", "--window", this.window, "--sync", String(x), String(y));
@@ -96,12 +118,13 @@ export class X11 implements Pointer {
    * every key.
    */
   stream(steps: readonly StreamStep[], msPerKey: number): Promise<void> {
-    const keyCount = steps.reduce((count, step) => count + ("type" in step ? step.type.length : 0), 0);
-    const commands = steps.flatMap((step) =>
-      "type" in step
-        ? ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)]
-        : ["mousemove", "--window", this.window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"],
-    );
+    const keyCount = steps.reduce((count, step) => count + ("type" in step ? step.type.length : "scan" in step ? step.scan.length + 1 : 0), 0);
+    const commands = steps.flatMap((step) => {
+      if ("type" in step) return ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)];
+      if ("scan" in step) return ["key", "--delay", String(msPerKey), ...[...step.scan].map(keysymOf), step.suffix];
+      if ("pause" in step) return ["sleep", String(step.pause / 1000)];
+      return ["mousemove", "--window", this.window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"];
+    });
     return this.#sending(keyCount, () => this.#xdotool(...commands));
   }
 
