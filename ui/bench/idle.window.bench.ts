@@ -65,7 +65,7 @@ test(`idle CPU of the real window on each screen, over ${seconds} s`, async () =
     ["Sales", "Sales", () => visit("Sales")],
     ["Reports", "Reports", () => visit("Reports")],
     ["Settings", "Settings", () => visit("Settings")],
-    // Last: once the window had been minimised and restored, the pointer no longer opened the column.
+    // Last: a pointer that reaches the column the moment the window is restored does not open it.
     [
       "Dashboard",
       "Dashboard, another window focused",
