@@ -56,7 +56,7 @@ if(ZELVASTACK_BUILD_TESTS)
   # The machines here have no GPU, so the app paints; the composited way must show the page too.
   zv_window_test(window.interface_composited window_test.sh interface ${window_app} COMPOSITED)
 
-  # The real window on Wayland: a headless weston (scripts/virtual-display.sh) that loads this
+  # The real window on Wayland: a headless weston (tests/window/wayland-display.sh) that loads this
   # module to tell what it knows of the window and to resize and close it as a user would.
   enable_language(C)
   pkg_check_modules(WESTON REQUIRED IMPORTED_TARGET weston libweston-10 libweston-desktop-10)

@@ -1,4 +1,4 @@
-import { execFile } from "node:child_process";
+import { execFile, spawn, type ChildProcess } from "node:child_process";
 import { promisify } from "node:util";
 import { controlAt, keyReleases } from "../probes";
 import type { AppWindow, Pointer } from "./appWindow";
@@ -52,6 +52,7 @@ export async function visibleWindowsOf(pid: number): Promise<string[]> {
  */
 export class X11 implements Pointer {
   #window: string | undefined;
+  #other: ChildProcess | undefined;
 
   constructor(private readonly app: AppWindow) {}
 
@@ -135,6 +136,23 @@ export class X11 implements Pointer {
 
   async minimise(): Promise<void> {
     await run("xdotool", ["windowminimize", "--sync", this.window]);
+  }
+
+  /**
+   * Gives the focus to another application's window, small, in the screen's corner, as the window
+   * manager does when a person clicks it; the app's window stays visible. The other window lives
+   * until detach().
+   */
+  async focusAnotherWindow(): Promise<void> {
+    this.#other ??= spawn("xmessage", ["-geometry", "+0+0", "another application"], { stdio: "ignore" });
+    const { stdout } = await run("xdotool", ["search", "--sync", "--onlyvisible", "--class", "Xmessage"]);
+    await run("xdotool", ["windowactivate", "--sync", stdout.trim().split("\n")[0]]);
+  }
+
+  /** Ends the other application's window, if one was opened. */
+  detach(): void {
+    this.#other?.kill();
+    this.#other = undefined;
   }
 
   // Every command first makes the window the active one, so its keys cannot go elsewhere.

@@ -10,7 +10,7 @@ probe=$3
 app_id=$4
 automation_app=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../../scripts/virtual-display.sh"
+source "$here/wayland-display.sh"
 
 begin_session wayland-test
 
