@@ -24,7 +24,10 @@ case "$check" in
   scale2) start_wayland_display "$probe" 2 ;;
   *) start_wayland_display "$probe" ;;
 esac
-NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+# $log holds what the app writes to standard error.
+out=$(mktemp /tmp/zelvastack-wayland-test.XXXXXX)
+zv_scratch+=("$out")
+NO_AT_BRIDGE=1 "$app" >"$out" 2>"$log" &
 app_pid=$!
 window=$(wait_for_wayland_window_of "$app_pid" 60) || fail "no window appeared"
 field() { window_field "$1" "$window"; }
@@ -75,7 +78,7 @@ case "$check" in
     wait_for_wayland_interface "$app_pid" 60 "$shot" || fail "the web view did not show the interface within 60 s"
     errors=$(grep -a . "$log" || true)
     if [ "$check" = seat ]; then
-      ! grep -a 'CRITICAL' <<<"$errors" || fail "with a seat the app still reports criticals"
+      [ -z "$errors" ] || fail "a plain start with a seat wrote to standard error"
     else
       others=$(grep -avE "$seatless" <<<"$errors" || true)
       [ -z "$others" ] || fail "the app printed more than the seatless compositor's criticals:
