@@ -18,7 +18,7 @@ enum class Compositing { accelerated, painted };
 
 // Whether GTK's own GL can be switched off before the display opens. A painted view never draws
 // through it, and on X11 GTK probes GL as the display opens. On Wayland GTK opens GL only when asked,
-// so it is left as it is. `backend` is GDK_BACKEND; `wayland_display` whether
+// and WebKit asks there, so it stays. `backend` is GDK_BACKEND; `wayland_display` whether
 // WAYLAND_DISPLAY is set, which is where GTK goes first when GDK_BACKEND names no backend.
 [[nodiscard]] constexpr bool toolkit_gl_unused(Compositing compositing, std::string_view backend, bool wayland_display) {
     if (compositing != Compositing::painted) return false;

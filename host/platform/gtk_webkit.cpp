@@ -42,15 +42,14 @@ void on_activate(GtkApplication* application, gpointer data) {
 void GtkWebKitShell::run(const Context& context, SchemeHandler handler) {
     g_set_prgname(context.identity.program_name.c_str());
     g_set_application_name(context.identity.product_name.c_str());
-    // GTK's GL probe at display open takes a fifth of a second of the start without a GPU. A painted
-    // view also tells WebKit before it starts: the view's setting alone still has it probe GTK's GL
-    // for compositing it will not do, and warn where that GL is off. Values of the user's own are kept.
-    const Compositing compositing = machine_compositing();
+    // GTK's GL probe at display open takes a fifth of a second of the start without a GPU. WebKit is
+    // told too, before it starts: the view's setting alone still has it probe GTK's GL for compositing
+    // it will not do, and warn that the GL is off. Values of the user's own are kept.
     const char* backend = g_getenv("GDK_BACKEND");
-    if (toolkit_gl_unused(compositing, backend ? backend : "", g_getenv("WAYLAND_DISPLAY") != nullptr)) {
+    if (toolkit_gl_unused(machine_compositing(), backend ? backend : "", g_getenv("WAYLAND_DISPLAY") != nullptr)) {
         g_setenv("GDK_GL", "disable", FALSE);
+        g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
     }
-    if (compositing == Compositing::painted) g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) {
         const char* display = std::getenv("DISPLAY");
         throw ShellError(std::string("cannot open display ") + (display && *display ? display : "(DISPLAY is not set)"));
