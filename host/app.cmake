@@ -12,7 +12,8 @@ zv_library(zv_platform
   platform/gtk_webkit.cpp
   platform/input_order.cpp
   platform/main_window.cpp
-  platform/web_view.cpp)
+  platform/web_view.cpp
+  platform/window_title.cpp)
 target_link_libraries(zv_platform PUBLIC zv_core PRIVATE PkgConfig::GTK3 PkgConfig::WEBKITGTK)
 
 zv_library(zv_startup startup.cpp)
@@ -69,6 +70,8 @@ if(ZELVASTACK_BUILD_TESTS)
   endforeach()
   zv_window_test(wayland.interface_composited wayland_test.sh interface ${on_weston} COMPOSITED)
   zv_window_test(wayland.scale2 wayland_test.sh scale2 ${on_weston} ${window_automation} TIMEOUT 180)
+  # The window's title follows the page's, changed through the automation build.
+  zv_window_test(wayland.title wayland_test.sh title ${on_weston} ${window_automation} TIMEOUT 180)
   # weston's headless backend has no seat; its X11 backend, on a virtual X display, has one.
   zv_window_test(wayland.seat wayland_test.sh seat ${on_weston})
 

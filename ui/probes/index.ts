@@ -5,7 +5,7 @@ export { beamSpot } from "./beam";
 export { textWithoutSelects } from "./contentText";
 export { controlAt } from "./controls";
 export { dialogCount, dialogField, dialogInputs, topDialog } from "./dialogs";
-export { markDocument, sameDocument } from "./document";
+export { markDocument, sameDocument, setDocumentTitle } from "./document";
 export { evalRefused } from "./evaluation";
 export { recordedFades, recordFades, type Fade } from "./fades";
 export { focusRingContrast, focusRingCuts } from "./focusRing";
