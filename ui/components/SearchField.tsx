@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "../lib";
+import { cn, singleLineChange } from "../lib";
 import { Glyph, type GlyphName } from "./glyphs";
 
 export type SearchFieldProps = ComponentProps<"input"> & {
@@ -12,7 +12,14 @@ export type SearchFieldProps = ComponentProps<"input"> & {
 };
 
 /** The search field of the list screens; every attribute but the class names goes to the text field. */
-export function SearchField({ glyph = "search", className, inputClassName, type = "text", ...props }: SearchFieldProps) {
+export function SearchField({
+  glyph = "search",
+  className,
+  inputClassName,
+  type = "text",
+  onChange,
+  ...props
+}: SearchFieldProps) {
   return (
     <div className={cn("relative flex-1", className)}>
       <Glyph
@@ -27,6 +34,7 @@ export function SearchField({ glyph = "search", className, inputClassName, type 
           inputClassName,
         )}
         {...props}
+        onChange={singleLineChange(onChange)}
       />
     </div>
   );

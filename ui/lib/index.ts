@@ -10,6 +10,6 @@ export {
 } from "./sampleSource";
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";
-export { textHandlers } from "./textHandlers";
+export { singleLineChange, textHandlers } from "./textHandlers";
 export { toneColor, type Tone } from "./tones";
 export { watchWindowActivity } from "./windowActivity";
