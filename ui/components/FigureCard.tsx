@@ -30,6 +30,7 @@ const valueTones: Record<Tone, string> = {
   blue: "text-accent-blue",
   purple: "text-accent-purple",
   orange: "text-accent-orange",
+  red: "text-accent-red",
 };
 
 const looks = {

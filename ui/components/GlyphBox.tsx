@@ -19,6 +19,7 @@ const tones: Record<Tone, string> = {
   blue: "bg-accent-blue/10 text-accent-blue",
   purple: "bg-accent-purple/10 text-accent-purple",
   orange: "bg-accent-orange/10 text-accent-orange",
+  red: "bg-accent-red/10 text-accent-red",
 };
 
 const sizes = { sm: "size-4", md: "size-5", lg: "size-6" };

@@ -17,6 +17,7 @@ describe("toneColor", () => {
     ["blue", "#4396fd"],
     ["purple", "#a855f7"],
     ["orange", "#f97316"],
+    ["red", "#eb3d3b"],
   ])("%s is the theme's %s", (tone, hex) => {
     expect(resolve(toneColor(tone))).toBe(hex);
   });

@@ -1,5 +1,5 @@
 /** The accent colours that decorations and figures take by name. */
-export type Tone = "yellow" | "green" | "blue" | "purple" | "orange";
+export type Tone = "yellow" | "green" | "blue" | "purple" | "orange" | "red";
 
 const tokens: Record<Tone, string> = {
   yellow: "zv-yellow",
@@ -7,6 +7,7 @@ const tokens: Record<Tone, string> = {
   blue: "accent-blue",
   purple: "accent-purple",
   orange: "accent-orange",
+  red: "accent-red",
 };
 
 /** The tone as the theme's custom property, for drawing code that takes a CSS colour. */
