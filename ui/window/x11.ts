@@ -11,7 +11,15 @@ export type StreamStep = { type: string } | { click: { x: number; y: number } };
 
 // Keysyms of the characters typed that are not their own name. A newline is Return, as from a
 // keyboard or a scanner (xdotool's own typing would send it as Linefeed).
-const keysyms: Record<string, string> = { "\n": "Return", " ": "space", "-": "minus", ".": "period", "@": "at" };
+const keysyms: Record<string, string> = {
+  "\n": "Return",
+  " ": "space",
+  "-": "minus",
+  ".": "period",
+  ",": "comma",
+  "$": "dollar",
+  "@": "at",
+};
 
 function keysymOf(character: string): string {
   if (/^[A-Za-z0-9]$/.test(character)) return character;
