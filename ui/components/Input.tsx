@@ -10,7 +10,7 @@ const GLOW_RADIUS = 100;
 /**
  * The dialog text field. Its 2 px frame carries a yellow glow around the pointer; the field covers
  * everything inside the frame, so the glow shows only on the ring. The glow moves through motion
- * values, so pointer moves never re-render the field.
+ * values, so pointer moves never re-render the field. A tab that arrives in it becomes a space.
  */
 export function Input({ type = "text", className, onChange, ...props }: InputProps) {
   const names = useFieldNames();

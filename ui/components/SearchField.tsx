@@ -11,7 +11,10 @@ export type SearchFieldProps = ComponentProps<"input"> & {
   inputClassName?: string;
 };
 
-/** The search field of the list screens; every attribute but the class names goes to the text field. */
+/**
+ * The search field of the list screens; every attribute but the class names goes to the text field.
+ * A tab that arrives in it becomes a space.
+ */
 export function SearchField({
   glyph = "search",
   className,
