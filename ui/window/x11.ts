@@ -6,8 +6,11 @@ import { poll, steady } from "./wait";
 
 const run = promisify(execFile);
 
-/** A text typed one key at a time, or a click of the first button at (x, y) of the window's inner area. */
-export type StreamStep = { type: string } | { click: { x: number; y: number } };
+/**
+ * A text typed one key at a time, or a click at (x, y) of the window's inner area: of the first
+ * button unless another is named (3 is the right one).
+ */
+export type StreamStep = { type: string } | { click: { x: number; y: number }; button?: 1 | 2 | 3 };
 
 // Keysyms of the characters typed that are not their own name. A newline is Return, as from a
 // keyboard or a scanner (xdotool's own typing would send it as Linefeed).
@@ -60,6 +63,11 @@ export class X11 implements Pointer {
     return this.#sending(keys.length, () => this.#xdotool("key", "--delay", "20", ...keys));
   }
 
+  /** Presses keys meant for something other than the page (a menu of the engine's), waiting for nothing. */
+  pressElsewhere(...keys: string[]): Promise<void> {
+    return this.#xdotool("key", "--delay", "20", ...keys);
+  }
+
   /** Types `text` one key every `delay` ms; "\n" is Return. */
   type(text: string, delay: number): Promise<void> {
     return this.#sending(text.length, () => this.#xdotool("key", "--delay", String(delay), ...[...text].map(keysymOf)));
@@ -100,7 +108,15 @@ export class X11 implements Pointer {
     const commands = steps.flatMap((step) =>
       "type" in step
         ? ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)]
-        : ["mousemove", "--window", this.window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"],
+        : [
+            "mousemove",
+            "--window",
+            this.window,
+            String(Math.round(step.click.x)),
+            String(Math.round(step.click.y)),
+            "click",
+            String(step.button ?? 1),
+          ],
     );
     return this.#sending(keyCount, () => this.#xdotool(...commands));
   }
