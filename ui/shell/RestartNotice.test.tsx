@@ -1,4 +1,4 @@
-import { act, render, screen } from "@testing-library/react";
+import { act, render, screen, waitFor } from "@testing-library/react";
 import { createMemoryRouter, Link, Outlet, RouterProvider } from "react-router";
 import { describe, expect, it } from "vitest";
 import { restartedText, RestartNotice } from "./RestartNotice";
@@ -19,9 +19,9 @@ function renderAt(path: string) {
 }
 
 describe("RestartNotice", () => {
-  it("tells once that the interface was started again, and takes the query off the address", () => {
+  it("tells once that the interface was started again, and takes the query off the address", async () => {
     const router = renderAt("/sales?restarted&tab=open#top");
-    expect(screen.getByRole("status").textContent).toBe(restartedText);
+    await waitFor(() => expect(screen.getByRole("status").textContent).toBe(restartedText));
     expect(router.state.location).toMatchObject({ pathname: "/sales", search: "?tab=open", hash: "#top" });
     expect(router.state.historyAction).toBe("REPLACE");
 

@@ -10,7 +10,8 @@ export const restartedText = "The interface stopped unexpectedly and was started
 /**
  * Tells once, politely, that the interface was started again: the query comes off the address (so
  * that a reload does not tell it again) and the line stays until another screen is shown. The live
- * region is there from the start, so that the text appearing in it is heard.
+ * region is there from the start and the text comes into it once the address is clean, so that it
+ * is heard.
  */
 export function RestartNotice() {
   const { pathname, search, hash } = useLocation();
@@ -22,8 +23,9 @@ export function RestartNotice() {
     if (!query.has(restartedQuery)) return;
     query.delete(restartedQuery);
     const rest = query.toString();
-    setRestartedAt(pathname);
-    void navigate({ pathname, search: rest === "" ? "" : `?${rest}`, hash }, { replace: true });
+    void Promise.resolve(navigate({ pathname, search: rest === "" ? "" : `?${rest}`, hash }, { replace: true })).then(() =>
+      setRestartedAt(pathname),
+    );
   }, [pathname, search, hash, navigate]);
 
   const shown = restartedAt === pathname;
