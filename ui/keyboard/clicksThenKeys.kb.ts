@@ -77,7 +77,46 @@ describe("keys typed after a click the page never reports", () => {
     }
   });
 
-  test("a click after a plain click: the keys reach the field", async () => {
+  test("after a click into a select's list and Escape, the keys typed next reach the page in order", async () => {
+    for (let run = 1; run <= 3; run++) {
+      await (await app.byName("main button", "Record Sale")).click();
+      await app.waitForDialog("Record Sale", { timeout: 30_000 });
+      const select = await app.waitFor(controlAt, steady((seen) => seen.found), "the dialog's first select to settle", {
+        args: ['[role="dialog"] select', null],
+        timeout: 30_000,
+        interval: 150,
+      });
+      if (!select.found) throw new Error("no select in the dialog");
+      await keys.stream([{ click: select }], 0);
+      // The list is a window of its own, which takes the release and the Escape.
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await keys.pressElsewhere("Escape");
+      const { handled, waited } = await typeTimed("ab");
+      console.log(`select's list, run ${run}: first key handled ${waited} ms after it was given`);
+      expect(handled).toEqual(["a", "b"]);
+      await closeDialog();
+    }
+  });
+
+  test("after a click on the content's scroll bar, the keys typed next reach the page in order", async () => {
+    const content = () => {
+      const main = document.querySelector("main")!;
+      return { right: main.getBoundingClientRect().right, scrolled: main.scrollTop, room: main.scrollHeight - main.clientHeight };
+    };
+    const { right, room } = await app.browser.execute(content);
+    expect(room, "the content scrolls").toBeGreaterThan(0);
+    await app.browser.execute(() => document.querySelector("main")!.scrollTo(0, 0));
+    for (let run = 1; run <= 3; run++) {
+      // Below the thumb, on the bar's track: the press scrolls the content down.
+      await keys.stream([{ click: { x: right - 4, y: 700 } }], 0);
+      const { handled, waited } = await typeTimed("ab");
+      console.log(`scroll bar, run ${run}: first key handled ${waited} ms after it was given`);
+      expect(handled).toEqual(["a", "b"]);
+      if (run === 1) expect((await app.browser.execute(content)).scrolled, "the click scrolled the content").toBeGreaterThan(0);
+    }
+  });
+
+  test("after a plain click into a field, the keys reach the field", async () => {
     const centres = await openAddCustomer();
     await keys.stream([{ click: centres["Company name"]! }], 0);
     const { waited } = await typeTimed("abc");
@@ -94,9 +133,13 @@ describe("a busy page", () => {
     await app.browser.execute(busyOnNextKey, busy);
     const steps: StreamStep[] = [{ type: "abcdefgh" }, { click: centres["Company name"]! }, { type: "XYZ" }];
     const started = Date.now();
-    await keys.stream(steps, 30);
-    console.log(`busy ${busy} ms: all keys seen ${Date.now() - started} ms after the first was sent; fields ${JSON.stringify(await fieldValues())}`);
-    expect(await fieldValues()).toMatchObject({ "Customer name": "abcdefgh", "Company name": "XYZ" });
-    await closeDialog();
+    try {
+      await keys.stream(steps, 30);
+      const fields = await fieldValues();
+      console.log(`busy ${busy} ms: all keys seen ${Date.now() - started} ms after the first was sent; fields ${JSON.stringify(fields)}`);
+      expect(fields).toMatchObject({ "Customer name": "abcdefgh", "Company name": "XYZ" });
+    } finally {
+      await closeDialog();
+    }
   });
 });
