@@ -4,7 +4,8 @@
 
 namespace zv {
 
-// The query a restarted interface is loaded with, so that it tells the user once.
+// The query a restarted interface is loaded with, so that it tells the user once (the interface
+// reads it under the same name, in its restart notice).
 inline constexpr const char* restarted_query = "restarted";
 
 // When the web process behind `view` ends (a crash, the memory limit), says why on standard error and

@@ -26,12 +26,12 @@ describe("RestartNotice", () => {
     expect(router.state.historyAction).toBe("REPLACE");
 
     act(() => screen.getByRole("link", { name: "Items" }).click());
-    expect(screen.getByRole("status").textContent).toBe("");
+    expect(screen.queryByRole("status")).toBeNull();
   });
 
   it("says nothing on an ordinary load", () => {
     const router = renderAt("/sales");
-    expect(screen.getByRole("status").textContent).toBe("");
+    expect(screen.queryByRole("status")).toBeNull();
     expect(router.state.location.search).toBe("");
   });
 });
