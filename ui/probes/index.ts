@@ -2,6 +2,7 @@
 // through execute. Each goes as its own source text, so it uses nothing from outside its body.
 export { animationTimings, type AnimationTiming } from "./animations";
 export { beamSpot } from "./beam";
+export { busyOnNextKey } from "./busy";
 export { textWithoutSelects } from "./contentText";
 export { controlAt } from "./controls";
 export { dialogCount, dialogField, dialogInputs, topDialog } from "./dialogs";

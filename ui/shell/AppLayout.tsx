@@ -2,6 +2,7 @@ import { useState } from "react";
 import { Outlet, useLocation } from "react-router";
 import { MotionFeatures } from "../components";
 import { pageTitle } from "./pageTitle";
+import { RestartNotice } from "./RestartNotice";
 import { Sidebar, SidebarBody } from "./Sidebar";
 import { SidebarContent } from "./SidebarContent";
 
@@ -21,6 +22,7 @@ export function AppLayout() {
           <header className="border-b border-border bg-bg-secondary px-4 py-3 md:hidden">
             <p className="text-base font-semibold text-text-primary">{pageTitle(pathname)}</p>
           </header>
+          <RestartNotice />
           {/* A container: screen grids take fewer columns where the column, when open, leaves too little room. */}
           <main className="@container/content flex-1 overflow-y-auto p-4 md:p-8">
             <Outlet />
