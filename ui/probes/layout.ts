@@ -374,3 +374,21 @@ export function contentScroll(): { height: number; view: number } {
   const main = document.querySelector("main")!;
   return { height: main.scrollHeight, view: main.clientHeight };
 }
+
+/**
+ * How the focused element stands in the content area's view: its placeholder or name, and how many
+ * pixels of it and its 2 px ring lie above the view's top and below its bottom (0 when none).
+ */
+export function focusedInView(): { focused: string; above: number; below: number } {
+  const element = document.activeElement;
+  const main = document.querySelector("main");
+  if (!(element instanceof HTMLElement) || !main) return { focused: "", above: 0, below: 0 };
+  const box = element.getBoundingClientRect();
+  const view = main.getBoundingClientRect();
+  const ring = 2;
+  return {
+    focused: element.getAttribute("placeholder") ?? element.getAttribute("aria-label") ?? element.tagName,
+    above: Math.max(0, Math.round(view.top - (box.top - ring))),
+    below: Math.max(0, Math.round(box.bottom + ring - view.bottom)),
+  };
+}

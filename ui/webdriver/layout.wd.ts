@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { measureLayout, settleLayout } from "../probes";
+import { dialogCount, focusedInView, measureLayout, rowCount, settleLayout } from "../probes";
 import { useApp, type ScreenLabel } from "../window";
 
 const app = useApp();
@@ -38,5 +38,28 @@ describe("the tables' layout in the real window", () => {
       await app.browser.setWindowRect(null, null, 1280, 800);
     }
     expect(faults).toEqual([]);
+  });
+});
+
+describe("the scan field after Remove Item in the real window", () => {
+  test("on a list scrolled to its end at 900 × 600, the field takes the focus back wholly in view, its ring with it", async () => {
+    await app.goTo("Build");
+    try {
+      await app.browser.setWindowRect(null, null, 900, 600);
+      await app.waitFor(() => window.innerWidth, (width) => width === 900, "the view at 900 px", { timeout: 10_000 });
+      await app.browser.execute(() => document.querySelector("main")!.scrollTo(0, document.querySelector("main")!.scrollHeight));
+      await (await app.byName("tbody button", "Remove Apple Watch Series 7")).click();
+      await (await app.byName('[role="dialog"] button', "Remove")).click();
+      await app.waitFor(rowCount, (rows) => rows === 2, "the row to leave the list");
+      await app.waitFor(dialogCount, (open) => open === 0, "the dialog to close");
+      await app.browser.execute(settleLayout);
+      expect(await app.browser.execute(focusedInView)).toEqual({
+        focused: "Scan or enter ZVID (e.g., ZV-2026-001234)",
+        above: 0,
+        below: 0,
+      });
+    } finally {
+      await app.browser.setWindowRect(null, null, 1280, 800);
+    }
   });
 });

@@ -1,5 +1,6 @@
-import type { RefObject } from "react";
+import { useEffect, type RefObject } from "react";
 import { ConfirmDialog } from "../../components";
+import { revealWhole } from "./revealWhole";
 import type { PalletItem } from "../../model";
 
 type RemoveDialogProps = {
@@ -12,6 +13,17 @@ type RemoveDialogProps = {
 };
 
 export function RemoveDialog({ item, onClose, onRemove, finalFocus }: RemoveDialogProps) {
+  // WebKitGTK's own scroll to a field given the focus back can stop short of its top edge on a list
+  // scrolled down; once focused, the field is brought wholly into view, its ring with it.
+  useEffect(() => {
+    const field = finalFocus.current;
+    if (item === undefined || !field) return;
+    const reveal = () => requestAnimationFrame(() => revealWhole(field));
+    field.addEventListener("focus", reveal);
+    // The focus comes back as the dialog closes, in the same commit that ends this effect.
+    return () => void requestAnimationFrame(() => field.removeEventListener("focus", reveal));
+  }, [item, finalFocus]);
+
   return (
     <ConfirmDialog
       isOpen={item !== undefined}
