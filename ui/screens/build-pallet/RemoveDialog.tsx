@@ -1,6 +1,6 @@
-import { useEffect, type RefObject } from "react";
+import { useEffect, useRef, type RefObject } from "react";
 import { ConfirmDialog } from "../../components";
-import { revealWhole } from "./revealWhole";
+import { keepWhole } from "./revealWhole";
 import type { PalletItem } from "../../model";
 
 type RemoveDialogProps = {
@@ -13,15 +13,18 @@ type RemoveDialogProps = {
 };
 
 export function RemoveDialog({ item, onClose, onRemove, finalFocus }: RemoveDialogProps) {
-  // WebKitGTK's own scroll to a field given the focus back can stop short of its top edge on a list
-  // scrolled down; once focused, the field is brought wholly into view, its ring with it.
+  // The field takes the focus back as the dialog's exit begins (a Cancel gives it to the row's button
+  // instead): it is then kept whole in view while the layout settles.
+  const wasOpen = useRef(false);
   useEffect(() => {
     const field = finalFocus.current;
-    if (item === undefined || !field) return;
-    const reveal = () => requestAnimationFrame(() => revealWhole(field));
-    field.addEventListener("focus", reveal);
-    // The focus comes back as the dialog closes, in the same commit that ends this effect.
-    return () => void requestAnimationFrame(() => field.removeEventListener("focus", reveal));
+    if (item !== undefined) {
+      wasOpen.current = true;
+      return;
+    }
+    if (!wasOpen.current || !field) return;
+    wasOpen.current = false;
+    return keepWhole(field, 1000);
   }, [item, finalFocus]);
 
   return (
