@@ -27,8 +27,11 @@ export function UnitCells({ unit, truncateTitle = false }: UnitCellsProps) {
   return (
     <>
       <TableCell className="font-mono text-sm text-text-muted">
-        {/* A ZVID keeps to one line; a long unbroken code typed in breaks inside the cell. */}
-        <div className="min-w-[14ch] max-w-[28ch] wrap-anywhere">{unit.zvid}</div>
+        {/* An identifier stays on one line, never broken at its dashes; only a code longer than any
+            identifier, typed in unbroken, breaks inside the cell rather than widen the table. */}
+        <div className={unit.zvid.length <= 28 ? "whitespace-nowrap" : "min-w-[14ch] max-w-[28ch] wrap-anywhere"}>
+          {unit.zvid}
+        </div>
       </TableCell>
       <TableCell className="font-medium">
         {truncateTitle ? <div className="max-w-80 truncate">{unit.title}</div> : unit.title}

@@ -18,7 +18,7 @@ export { addBorderedFields, scrollbarColours, startingStyles } from "./globalRul
 export { shownRendition } from "./images";
 export { recordedInputOrder, recordInputOrder, type InputRecord } from "./inputOrder";
 export { keyReleases } from "./keys";
-export { contentScroll, measureLayout, measureLongTexts, settleLayout } from "./layout";
+export { contentScroll, focusedInView, measureLayout, measureLongTexts, settleLayout } from "./layout";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordedStates, recordLooks, type ButtonState } from "./looks";
 export { pageMetrics } from "./metrics";
