@@ -26,13 +26,8 @@ export type UnitCellsProps = {
 export function UnitCells({ unit, truncateTitle = false }: UnitCellsProps) {
   return (
     <>
-      <TableCell className="font-mono text-sm text-text-muted">
-        {/* An identifier stays on one line, never broken at its dashes; only a code longer than any
-            identifier, typed in unbroken, breaks inside the cell rather than widen the table. */}
-        <div className={unit.zvid.length <= 28 ? "whitespace-nowrap" : "min-w-[14ch] max-w-[28ch] wrap-anywhere"}>
-          {unit.zvid}
-        </div>
-      </TableCell>
+      {/* A unit's ZVID is always one identifier (the lookup takes no other text): one line, never broken at its dashes. */}
+      <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{unit.zvid}</TableCell>
       <TableCell className="font-medium">
         {truncateTitle ? <div className="max-w-80 truncate">{unit.title}</div> : unit.title}
       </TableCell>
