@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, test } from "vitest";
-import { busyOnNextKey, controlAt, dialogInputs, recordedInputOrder, recordInputOrder } from "../probes";
+import { busyOnNextKey, contentScroll, controlAt, dialogInputs, recordedInputOrder, recordInputOrder, scrollContent } from "../probes";
 import { steady, useKeyboardApp, type StreamStep } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -99,20 +99,17 @@ describe("keys typed after a click the page never reports", () => {
   });
 
   test("after a click on the content's scroll bar, the keys typed next reach the page in order", async () => {
-    const content = () => {
-      const main = document.querySelector("main")!;
-      return { right: main.getBoundingClientRect().right, scrolled: main.scrollTop, room: main.scrollHeight - main.clientHeight };
-    };
-    const { right, room } = await app.browser.execute(content);
+    const { right, height, view } = await app.browser.execute(contentScroll);
+    const room = height - view;
     expect(room, "the content scrolls").toBeGreaterThan(0);
-    await app.browser.execute(() => document.querySelector("main")!.scrollTo(0, 0));
+    await app.browser.execute(scrollContent, 0);
     for (let run = 1; run <= 3; run++) {
       // Below the thumb, on the bar's track: the press scrolls the content down.
       await keys.stream([{ click: { x: right - 4, y: 700 } }], 0);
       const { handled, waited } = await typeTimed("ab");
       console.log(`scroll bar, run ${run}: first key handled ${waited} ms after it was given`);
       expect(handled).toEqual(["a", "b"]);
-      if (run === 1) expect((await app.browser.execute(content)).scrolled, "the click scrolled the content").toBeGreaterThan(0);
+      if (run === 1) expect((await app.browser.execute(contentScroll)).top, "the click scrolled the content").toBeGreaterThan(0);
     }
   });
 

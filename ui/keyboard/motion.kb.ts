@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { beamSpot, perpetualAnimations } from "../probes";
+import { beamSpot, pageVisibility, perpetualAnimations } from "../probes";
 import { poll, useKeyboardApp } from "../window";
 
 // The window manager takes the focus away and minimises the window as a person does; the page's
@@ -29,14 +29,14 @@ test("the Dashboard's beam holds still while another window has the focus or the
 
   await keys.focusAnotherWindow();
   await beamBecomes("paused", false);
-  expect(await browser.execute(() => [document.hasFocus(), document.visibilityState])).toEqual([false, "visible"]);
+  expect(await browser.execute(pageVisibility)).toEqual({ focused: false, visibility: "visible" });
 
   await keys.activate();
   await beamBecomes("running", true);
 
   await keys.minimise();
   await beamBecomes("paused", false);
-  expect(await browser.execute(() => document.visibilityState)).toBe("hidden");
+  expect((await browser.execute(pageVisibility)).visibility).toBe("hidden");
 
   await keys.activate();
   await beamBecomes("running", true);

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogField, firstRowText, focusedRowPallet, focusRingContrast, focusRingCuts } from "../probes";
+import { dialogField, firstRowText, focusedRowPallet, focusFirstRowLink, focusRingContrast, focusRingCuts } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -31,7 +31,7 @@ describe("row actions from the display's keyboard", () => {
     await (await app.byName('[role="dialog"] button', "Record Sale")).click();
     await firstRowReads("PENDING");
 
-    await browser.execute(() => document.querySelector<HTMLElement>("tbody tr a")?.focus());
+    await browser.execute(focusFirstRowLink);
     await keys.press("Tab");
     expect(await focus()).toEqual(shown("Mark as Paid", "TV Lot #003"));
 

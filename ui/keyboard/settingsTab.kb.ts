@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { focusRingCuts } from "../probes";
+import { focusRingCuts, viewSize } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -13,7 +13,7 @@ describe("Tab past the last control of Settings from the display's keyboard", ()
   test.each(sizes)("at $width × $height the stop after Currency is a control whose ring shows whole", async ({ width, height }) => {
     try {
       await app.browser.setWindowRect(null, null, width, height);
-      await app.waitFor(() => window.innerWidth, (now) => now === width, `the view at ${width} px`, { timeout: 10_000 });
+      await app.waitFor(viewSize, (view) => view.width === width, `the view at ${width} px`, { timeout: 10_000 });
       await keys.pointTo(width - 40, height / 2);
       await app.goTo("Settings");
       await keys.pointTo(width - 40, height / 2);

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { focusRingCuts } from "../probes";
+import { focusInColumn, focusRingCuts } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -10,7 +10,7 @@ async function press(key: string): Promise<string> {
   return app.focusedName();
 }
 
-const focusInColumn = () => app.browser.execute(() => document.activeElement?.closest("aside") != null);
+const inColumn = () => app.browser.execute(focusInColumn);
 
 const ringWhole = () => app.waitFor(focusRingCuts, (cuts) => cuts.length === 0, "the focus ring whole", { timeout: 5_000 });
 
@@ -27,7 +27,7 @@ describe("the sidebar from the display's keyboard", () => {
     await app.waitForColumn(70);
 
     let name = await press("Tab");
-    expect(await focusInColumn(), `the first Tab reached ${name}`).toBe(true);
+    expect(await inColumn(), `the first Tab reached ${name}`).toBe(true);
     await app.waitForColumn(300);
     await ringWhole();
 
@@ -47,7 +47,7 @@ describe("the sidebar from the display's keyboard", () => {
 
     // Focus leaves while the pointer is away: the column closes.
     name = await press("Tab");
-    expect(await focusInColumn(), `Tab after the last link reached ${name}`).toBe(false);
+    expect(await inColumn(), `Tab after the last link reached ${name}`).toBe(false);
     await app.waitForColumn(70);
 
     // Back in; then focus leaves while the pointer is over the column: it stays open until the
@@ -57,7 +57,7 @@ describe("the sidebar from the display's keyboard", () => {
     await app.waitForColumn(300);
     await keys.pointTo(35, 400);
     await press("Tab");
-    expect(await focusInColumn()).toBe(false);
+    expect(await inColumn()).toBe(false);
     await staysOpen();
     await keys.pointTo(900, 400);
     await app.waitForColumn(70);

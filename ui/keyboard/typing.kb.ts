@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogField, firstCells, firstRowText, foundZvid, insertText, rowTexts, scanField, textColour } from "../probes";
+import { dialogField, firstCells, firstRowText, foundZvid, insertText, regionText, rowTexts, scanField, textColour } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -13,7 +13,7 @@ const reads = (seen: object | null, expected: object) =>
 const scanPanel = {
   context: async () => ({
     field: await app.browser.execute(scanField),
-    panel: await app.browser.execute(() => document.querySelector('[role="region"]')?.textContent ?? ""),
+    panel: await app.browser.execute(regionText),
   }),
 };
 const emptyAndFocused = (field: { text: string | null; focused: boolean }) => same(field, { text: "", focused: true });

@@ -39,3 +39,15 @@ export function dialogInputs(): { placeholder: string; value: string; x: number;
     return { placeholder: field.placeholder, value: field.value, x: box.left + box.width / 2, y: box.top + box.height / 2 };
   });
 }
+
+/**
+ * Closes the open dialog with a click on its backdrop and, once React has committed the close (long
+ * before its exit can end), returns the text the gallery's echo of the dialog's data shows.
+ */
+export async function closeModalReadingEcho(): Promise<string | null | undefined> {
+  const backdrop = document.querySelector('[role="dialog"]')!.parentElement!;
+  backdrop.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+  backdrop.dispatchEvent(new MouseEvent("click", { bubbles: true }));
+  await new Promise((resolve) => setTimeout(resolve));
+  return document.querySelector('[data-id="modal-echo"]')?.textContent;
+}

@@ -369,10 +369,19 @@ export function measureLongTexts(): string[] {
   return faults;
 }
 
-/** How far the content area scrolls: its whole height, and the height it shows at once. */
-export function contentScroll(): { height: number; view: number } {
+/**
+ * How far the content area scrolls: its whole height, the height it shows at once, how far it is
+ * scrolled down, and where its right edge (its scroll bar's) lies.
+ */
+export function contentScroll(): { height: number; view: number; top: number; right: number } {
   const main = document.querySelector("main")!;
-  return { height: main.scrollHeight, view: main.clientHeight };
+  return { height: main.scrollHeight, view: main.clientHeight, top: main.scrollTop, right: main.getBoundingClientRect().right };
+}
+
+/** Scrolls the content area to `top`, or with null to its end. */
+export function scrollContent(top: number | null): void {
+  const main = document.querySelector("main")!;
+  main.scrollTo(0, top ?? main.scrollHeight);
 }
 
 /**

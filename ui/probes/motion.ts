@@ -21,3 +21,26 @@ export function perpetualAnimations(): Perpetual[] {
       };
     });
 }
+
+/** One animation of an element: its keyframes' name, duration, iterations, easing and play state. */
+export type AnimationTiming = {
+  name: string;
+  duration: ComputedEffectTiming["duration"];
+  iterations: ComputedEffectTiming["iterations"];
+  easing: string;
+  playState: AnimationPlayState;
+};
+
+/** Every animation of an element, with its easing as the style gives it. */
+export function animationTimings(element: Element): AnimationTiming[] {
+  return element.getAnimations().map((animation) => {
+    const timing = animation.effect!.getComputedTiming();
+    const easing = getComputedStyle(element).animationTimingFunction;
+    return { name: (animation as CSSAnimation).animationName, duration: timing.duration, iterations: timing.iterations, easing, playState: animation.playState };
+  });
+}
+
+/** Where the first border beam's spot is along its path (its offset-distance now). */
+export function beamSpot(): string {
+  return getComputedStyle(document.querySelector('[data-slot="border-beam"] > *')!).offsetDistance;
+}

@@ -2,6 +2,9 @@ declare global {
   interface Window {
     zvInline?: boolean;
     zvHandler?: boolean;
+    zvViolations?: string[];
+    zvEval?: string;
+    zvFunction?: string;
   }
 }
 
@@ -52,4 +55,50 @@ export async function breachPolicy(outside: string): Promise<Breaches> {
   // Violation events are dispatched in a task after each check.
   await new Promise((resolve) => setTimeout(resolve, 200));
   return { inlineScript: window.zvInline === true, inlineHandler: window.zvHandler === true, fetch: fetched, image, script };
+}
+
+/** Whether the page's policy refuses to evaluate a string as code. */
+export function evalRefused(): boolean {
+  try {
+    (0, eval)("1");
+    return false;
+  } catch (error) {
+    return error instanceof EvalError;
+  }
+}
+
+/** From now on, notes the directive of every content policy violation the document reports. */
+export function watchViolations(): void {
+  const violations: string[] = [];
+  window.zvViolations = violations;
+  document.addEventListener("securitypolicyviolation", (event) => violations.push(event.violatedDirective));
+}
+
+/** Adds a script element for `src` and resolves once it has loaded and run. */
+export function loadScript(src: string): Promise<void> {
+  return new Promise<void>((resolve, reject) => {
+    const script = document.createElement("script");
+    script.onload = () => resolve();
+    script.onerror = () => reject(new Error(`${src} did not load`));
+    script.src = src;
+    document.body.append(script);
+  });
+}
+
+/**
+ * What a script's tries to compile strings left (window.zvEval for eval, window.zvFunction for the
+ * Function constructor: "ran" or the name of the error), and the directives watchViolations noted, sorted.
+ */
+export function compileOutcome(): { evalResult?: string; functionResult?: string; violations: string[] } {
+  return { evalResult: window.zvEval, functionResult: window.zvFunction, violations: [...(window.zvViolations ?? [])].sort() };
+}
+
+/** Sets the document's location to `url`. */
+export function leaveFor(url: string): void {
+  location.href = url;
+}
+
+/** Whether window.open of `url` opened a window. */
+export function openWindow(url: string): boolean {
+  return window.open(url) !== null;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogCount, focusedInView, measureLayout, rowCount, settleLayout } from "../probes";
+import { dialogCount, focusedInView, measureLayout, rowCount, scrollContent, settleLayout, viewSize } from "../probes";
 import { useApp, type ScreenLabel } from "../window";
 
 const app = useApp();
@@ -31,7 +31,7 @@ describe("the tables' layout in the real window", () => {
     try {
       for (const { width, height } of sizes) {
         await app.browser.setWindowRect(null, null, width, height);
-        await app.waitFor(() => [window.innerWidth, window.innerHeight], ([w, h]) => w === width && h === height, `the view at ${width} × ${height}`, { timeout: 10_000 });
+        await app.waitFor(viewSize, (view) => view.width === width && view.height === height, `the view at ${width} × ${height}`, { timeout: 10_000 });
         faults.push(...(await faultsNow(`${width} × ${height}`)));
       }
     } finally {
@@ -46,8 +46,8 @@ describe("the scan field after Remove Item in the real window", () => {
     await app.goTo("Build");
     try {
       await app.browser.setWindowRect(null, null, 900, 600);
-      await app.waitFor(() => window.innerWidth, (width) => width === 900, "the view at 900 px", { timeout: 10_000 });
-      await app.browser.execute(() => document.querySelector("main")!.scrollTo(0, document.querySelector("main")!.scrollHeight));
+      await app.waitFor(viewSize, (view) => view.width === 900, "the view at 900 px", { timeout: 10_000 });
+      await app.browser.execute(scrollContent, null);
       await (await app.byName("tbody button", "Remove Apple Watch Series 7")).click();
       await (await app.byName('[role="dialog"] button', "Remove")).click();
       await app.waitFor(rowCount, (rows) => rows === 2, "the row to leave the list");

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { breachPolicy, evalRefused, markDocument, sameDocument } from "../probes";
+import { breachPolicy, evalRefused, leaveFor, markDocument, openWindow, sameDocument } from "../probes";
 import { startAddress, useApp } from "../window";
 import { startOutsideServer } from "./outside";
 
@@ -28,14 +28,12 @@ async function staysHome(watchMs = 3_000) {
 describe("the window keeps to the app's own origin", () => {
   test("setting location to an outside address leaves the app on its page and sends nothing", async () => {
     await app.browser.execute(markDocument);
-    await app.browser.execute((url) => {
-      location.href = url;
-    }, outside.url);
+    await app.browser.execute(leaveFor, outside.url);
     await staysHome();
   });
 
   test("window.open of an outside address opens nothing and sends nothing", async () => {
-    const opened = await app.browser.execute((url) => window.open(url) !== null, outside.url);
+    const opened = await app.browser.execute(openWindow, outside.url);
     expect(opened).toBe(false);
     await staysHome();
     expect(await app.browser.getWindowHandles()).toHaveLength(1);

@@ -1,15 +1,15 @@
 import { describe, expect, test } from "vitest";
-import { recordedLooks, recordLooks } from "../probes";
+import { mainText, recordedLooks, recordLooks } from "../probes";
 import { useApp } from "../window";
 
 const app = useApp();
 
-const mainText = () => app.browser.execute(() => document.querySelector("main")?.textContent ?? "");
+const shownText = () => app.browser.execute(mainText);
 
 describe("the overview screens in the real window", () => {
   test("the Dashboard opens at start with its headline figures", async () => {
     await app.waitForScreen("/", "Dashboard", { timeout: 30_000 });
-    const text = await mainText();
+    const text = await shownText();
     for (const figure of ["47", "$28,500.00", "$52,000.00", "$38,000.00", "423 items across all pallets", "$23,500.00 potential profit", "22 pallets sold"]) {
       expect(text).toContain(figure);
     }
@@ -17,7 +17,7 @@ describe("the overview screens in the real window", () => {
 
   test("Reports shows its figures and the value table's totals", async () => {
     await app.goTo("Reports");
-    const text = await mainText();
+    const text = await shownText();
     for (const figure of ["$38,000.00", "12 pallets sold", "$3,167.00", "82% margin", "102%", "Total$28,500.00$52,000.00$23,500.00"]) {
       expect(text).toContain(figure);
     }

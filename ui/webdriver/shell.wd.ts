@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { closeNarrowFrame, menuPanelLeft, openNarrowFrame, shownScreen } from "../probes";
+import { closeNarrowFrame, menuPanelLeft, openNarrowFrame, shownScreen, viewSize } from "../probes";
 import { poll, screens, startAddress, steady, useApp, type ScreenLabel } from "../window";
 
 const app = useApp();
@@ -42,7 +42,7 @@ describe("the shell in the real window", () => {
   test("a request for an 800 px wide window leaves it at its 900 px minimum, with the column", async () => {
     try {
       await app.browser.setWindowRect(null, null, 800, 800);
-      await app.waitFor(() => window.innerWidth, (width) => width === 900, "the view to settle at 900 px", { timeout: 10_000 });
+      await app.waitFor(viewSize, (view) => view.width === 900, "the view to settle at 900 px", { timeout: 10_000 });
       expect(await app.browser.$("aside").isDisplayed()).toBe(true);
       expect(await app.browser.$('button[aria-label="Open menu"]').isDisplayed()).toBe(false);
     } finally {

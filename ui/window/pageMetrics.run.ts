@@ -4,7 +4,7 @@
 // shell tests judge the line.
 import { writeFileSync } from "node:fs";
 import { test } from "vitest";
-import { pageMetrics } from "../probes";
+import { pageMetrics, shownRendition } from "../probes";
 import { AppWindow } from "./appWindow";
 import { startDriver } from "./driver";
 import { openSession } from "./session";
@@ -17,15 +17,17 @@ test("the page's metrics", async () => {
   const driver = await startDriver();
   try {
     const browser = await openSession(driver, { binary });
-    const metrics = await new AppWindow(driver, browser)
-      .waitFor(pageMetrics, (page) => page.loaded && page.logo !== null, "the app's page loaded with the sidebar's logo", {
-        timeout: 30_000,
-        interval: 100,
-      })
-      .catch((error: Error) => {
-        throw new Error(`${error.message}\n--- driver output\n${driver.output()}`);
-      });
-    writeFileSync(out, `${metrics.ratio} ${metrics.width} ${metrics.height} ${metrics.logo}\n`);
+    const app = new AppWindow(driver, browser);
+    const loaded = { timeout: 30_000, interval: 100 };
+    const read = async () => {
+      const metrics = await app.waitFor(pageMetrics, (page) => page.loaded, "the app's page loaded", loaded);
+      const logo = await app.waitFor(shownRendition, (path) => path !== "", "the sidebar's logo loaded", { ...loaded, args: ["aside img"] });
+      return { metrics, logo };
+    };
+    const { metrics, logo } = await read().catch((error: Error) => {
+      throw new Error(`${error.message}\n--- driver output\n${driver.output()}`);
+    });
+    writeFileSync(out, `${metrics.ratio} ${metrics.width} ${metrics.height} ${logo}\n`);
     await browser.deleteSession();
   } finally {
     await driver.stop();
