@@ -6,8 +6,8 @@
 // the app's processes once the round has settled and the p95 of the time from each Enter and click to
 // the first frame rendered after the change it brought.
 import { test } from "vitest";
-import { dialogField, firstCells, firstRowText, foundZvid, installFrameProbe, scanField, takeFrameTimes, type FrameTime } from "../probes";
-import { loadAverage, settledMemory, topDialogSelector, total, useKeyboardApp, type ScreenLabel } from "../window";
+import { dialogField, firstCells, firstRowText, foundZvid, installFrameProbe, scanField, takeFrameTimes, topDialogSelector, type FrameTime } from "../probes";
+import { loadAverage, settledMemory, total, useKeyboardApp, type ScreenLabel } from "../window";
 import { percentile, zvidOf } from "./scanLoop";
 
 const unitsPerRound = Number(process.env.ZV_DAY_UNITS ?? 100);
@@ -53,7 +53,7 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   const browser = app.browser;
 
   const fieldFocused = (label: string) =>
-    app.waitFor(dialogField, (field) => field?.focused === true, `the focus on ${label}`, { ...day, args: [label] });
+    app.waitFor(dialogField, (field) => field?.focused === true, `the focus on ${label}`, { ...day, args: [label, topDialogSelector] });
 
   /** Opens the screen from the column with the pointer, and leaves the column to close. */
   async function visit(label: ScreenLabel) {
@@ -65,7 +65,7 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   async function typeInto(label: string, text: string) {
     await keys.press("ctrl+a");
     await keys.type(text, 20);
-    await app.waitFor(dialogField, (field) => field?.value === text, `"${text}" in the field ${label}`, { ...day, args: [label] });
+    await app.waitFor(dialogField, (field) => field?.value === text, `"${text}" in the field ${label}`, { ...day, args: [label, topDialogSelector] });
   }
 
   async function choose(label: string, initial: string, value: string) {
@@ -73,7 +73,7 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
     await keys.type(initial, 20);
     await app.waitFor(dialogField, (field) => field?.value === value, `option ${value} of ${label} chosen by its initial`, {
       ...day,
-      args: [label],
+      args: [label, topDialogSelector],
     });
   }
 

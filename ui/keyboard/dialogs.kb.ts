@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { screens, topDialogSelector, useKeyboardApp, type ScreenLabel } from "../window";
+import { topDialogSelector } from "../probes";
+import { screens, useKeyboardApp, type ScreenLabel } from "../window";
 
 const { app, keys } = useKeyboardApp();
 

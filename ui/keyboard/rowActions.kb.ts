@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogField, firstRowText, focusedRowPallet, focusFirstRowLink, focusRingContrast, focusRingCuts } from "../probes";
+import { dialogField, firstRowText, focusedRowPallet, focusFirstRowLink, focusRingContrast, focusRingCuts, topDialogSelector } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -44,7 +44,7 @@ describe("row actions from the display's keyboard", () => {
       dialogField,
       (field) => field?.focused === true,
       "the focus on the tracking number",
-      { args: ["Tracking Number (optional)"] },
+      { args: ["Tracking Number (optional)", topDialogSelector] },
     );
     await keys.type("TRK-7", 20);
     await keys.press("Tab", "Tab");

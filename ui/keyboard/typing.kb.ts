@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogField, firstCells, firstRowText, foundZvid, insertText, regionText, rowTexts, scanField, textColour } from "../probes";
+import { dialogField, firstCells, firstRowText, foundZvid, insertText, regionText, rowTexts, scanField, textColour, topDialogSelector } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -57,14 +57,14 @@ describe("typing from the display's keyboard", () => {
       await keys.press("ctrl+a");
       await keys.type(typed, 40);
       const refused = { value: typed, focused: true, invalid: true, description };
-      await app.waitFor(dialogField, (field) => reads(field, refused), `${typed} refused, and why`, { args: ["Sale Price"] });
+      await app.waitFor(dialogField, (field) => reads(field, refused), `${typed} refused, and why`, { args: ["Sale Price", topDialogSelector] });
       expect(await record.isEnabled()).toBe(false);
     }
 
     await keys.press("ctrl+a");
     await keys.type("$1,200.50", 40);
     const taken = { value: "$1,200.50", focused: true, invalid: false, description: "" };
-    await app.waitFor(dialogField, (field) => reads(field, taken), "the price typed, taken", { args: ["Sale Price"] });
+    await app.waitFor(dialogField, (field) => reads(field, taken), "the price typed, taken", { args: ["Sale Price", topDialogSelector] });
     await record.click();
     const row = await app.waitFor(firstRowText, (text) => text.includes("Premium Phones #015"), "the sale first in the table");
     expect(row).toContain("$1,200.50");
@@ -76,7 +76,7 @@ describe("typing from the display's keyboard", () => {
     await app.goTo("Sales");
     await (await app.byName("tbody tr button", "Mark as Shipped")).click();
     await app.waitFor(dialogField, (field) => field?.focused === true, "the focus on the tracking number", {
-      args: ["Tracking Number (optional)"],
+      args: ["Tracking Number (optional)", topDialogSelector],
     });
     const markShipped = await app.byName('[role="dialog"] button', "Mark Shipped");
     expect(await markShipped.isEnabled()).toBe(true);
@@ -86,7 +86,7 @@ describe("typing from the display's keyboard", () => {
     expect(await app.browser.execute(insertText, "PRO\t77")).toBe(true);
     await keys.type(" ", 20);
     await app.waitFor(dialogField, (field) => field?.value === "   PRO 77 ", "the tab taken as a space", {
-      args: ["Tracking Number (optional)"],
+      args: ["Tracking Number (optional)", topDialogSelector],
     });
     expect(await markShipped.isEnabled()).toBe(true);
     await markShipped.click();

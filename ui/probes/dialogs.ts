@@ -1,7 +1,16 @@
-/** The title of the topmost open dialog and whether it holds the focus, or null without one. */
-export function topDialog(): [title: string, focused: boolean] | null {
-  const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
-  return top ? [top.querySelector("h2")?.textContent ?? "", top.contains(document.activeElement)] : null;
+/**
+ * The topmost open dialog: the one on the last backdrop, whatever else (a tooltip) the body holds
+ * after it. The probes that read it take this selector as their argument.
+ */
+export const topDialogSelector = '[data-slot="modal-backdrop"]:not(:has(~ [data-slot="modal-backdrop"])) [role="dialog"]';
+
+/**
+ * The title of the topmost open dialog (`top`, the topDialogSelector) and whether it holds the
+ * focus, or null without one.
+ */
+export function topDialog(top: string): [title: string, focused: boolean] | null {
+  const dialog = document.querySelector(top);
+  return dialog ? [dialog.querySelector("h2")?.textContent ?? "", dialog.contains(document.activeElement)] : null;
 }
 
 /** How many dialogs are open. */
@@ -10,12 +19,12 @@ export function dialogCount(): number {
 }
 
 /**
- * The value of the field labelled `label` in the topmost dialog, whether it is focused, whether it
- * is marked invalid and the text that describes it, or null without one.
+ * The value of the field labelled `label` in the topmost dialog (`top`, the topDialogSelector),
+ * whether it is focused, whether it is marked invalid and the text that describes it, or null
+ * without one.
  */
-export function dialogField(label: string): { value: string; focused: boolean; invalid: boolean; description: string } | null {
-  const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
-  const field = [...(top?.querySelectorAll<HTMLInputElement | HTMLSelectElement>("input, select") ?? [])].find(
+export function dialogField(label: string, top: string): { value: string; focused: boolean; invalid: boolean; description: string } | null {
+  const field = [...(document.querySelector(top)?.querySelectorAll<HTMLInputElement | HTMLSelectElement>("input, select") ?? [])].find(
     (each) => document.getElementById(each.getAttribute("aria-labelledby") ?? "")?.textContent?.trim() === label,
   );
   if (!field) return null;

@@ -2,7 +2,7 @@
 // through execute. Each goes as its own source text, so it uses nothing from outside its body.
 export { definitions, firstCells, firstRowText, focusedRowPallet, focusFirstRowLink, foundZvid, mainText, palletCardNames, regionText, rowCount, rowTexts, scanField, scanLookup, textWithoutSelects } from "./content";
 export { controlAt } from "./controls";
-export { closeModalReadingEcho, dialogCount, dialogField, dialogInputs, topDialog } from "./dialogs";
+export { closeModalReadingEcho, dialogCount, dialogField, dialogInputs, topDialog, topDialogSelector } from "./dialogs";
 export { focusRingContrast, focusRingCuts } from "./focusRing";
 export { type FrameTime, installFrameProbe, installScanner, nextScan, scansSettled, scanTimes, type ScanTiming, takeFrameTimes } from "./frames";
 export { busyOnNextKey, insertText, keyReleases } from "./input";

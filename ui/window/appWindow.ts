@@ -1,4 +1,4 @@
-import { columnWidth, shownScreen, topDialog } from "../probes";
+import { columnWidth, shownScreen, topDialog, topDialogSelector } from "../probes";
 import { consoleLines } from "./console";
 import type { Driver } from "./driver";
 import { focusedName } from "./focus";
@@ -6,11 +6,6 @@ import { descendants } from "./processes";
 import { screens, type ScreenLabel } from "./screens";
 import type { Browser, Element } from "./session";
 import { poll, steady, type WaitOptions } from "./wait";
-
-// The last dialog's backdrop is the topmost one's, whatever else (a tooltip) the body holds after it.
-const backdrop = '[data-slot="modal-backdrop"]';
-/** The topmost open dialog, for selectors of what it holds. */
-export const topDialogSelector = `${backdrop}:not(:has(~ ${backdrop})) [role="dialog"]`;
 
 /** The display's pointer, for going to a screen as a person does (X11 is one). */
 export type Pointer = {
@@ -112,7 +107,7 @@ export class AppWindow {
       topDialog,
       (top) => (title === null ? top === null : top?.[0] === title && top[1]),
       title === null ? "every dialog closed" : `the dialog "${title}" open with the focus`,
-      options,
+      { ...options, args: [topDialogSelector] },
     );
   }
 

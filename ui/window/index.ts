@@ -1,6 +1,6 @@
 // The real-window harness: WebKitWebDriver and the app it starts, the window model the WebDriver,
 // keyboard and benchmark layers drive, the display's keyboard and pointer, and the app's processes.
-export { AppWindow, topDialogSelector, type Pointer } from "./appWindow";
+export { AppWindow, type Pointer } from "./appWindow";
 export { consoleLines, consoleProblems } from "./console";
 export { cpuSeconds, loadAverage } from "./cpu";
 export { startDriver, type Driver } from "./driver";
