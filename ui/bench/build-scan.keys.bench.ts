@@ -5,7 +5,7 @@
 // units, the resident memory of the app's processes and the Enter-to-frame times of those units; then
 // the growth per unit after the first mark, and the last mark's p95 against the second's.
 import { test } from "vitest";
-import { firstCells, foundZvid, installFrameProbe, scanField, takeFrameTimes } from "../probes";
+import { installFrameProbe, scanField, takeFrameTimes } from "../probes";
 import { loadAverage, memoryLines, settledMemory, total, useKeyboardApp, type Mark } from "../window";
 import { percentile, zvidOf } from "./scanLoop";
 
@@ -28,10 +28,7 @@ test(`Build Pallet scan loop from the display's keyboard, ${units} units`, async
   const began = Date.now();
   for (let unit = 1; unit <= units; unit += 1) {
     const zvid = zvidOf(unit);
-    await keys.type(`${zvid.toLowerCase()}\n`, 2);
-    await app.waitFor(foundZvid, (found) => found === zvid, `the unit found for ${zvid}`, often);
-    await keys.type("\n", 2);
-    await app.waitFor(firstCells, (cells) => cells[0] === zvid, `${zvid} in the first row`, often);
+    await app.scanUnit(zvid, keys, often);
     if (unit % markEvery === 0 || unit === units) {
       const taken = await browser.execute(takeFrameTimes);
       p95s.push(percentile((taken?.times ?? []).filter((time) => time.kind === "Enter").map((time) => time.ms), 95));

@@ -7,7 +7,7 @@
 // screen with a unit found. ZV_IDLE_SCREENS (a comma-separated list of screens) keeps those alone.
 import { existsSync, readdirSync } from "node:fs";
 import { test } from "vitest";
-import { foundZvid, perpetualAnimations, type Perpetual } from "../probes";
+import { perpetualAnimations, type Perpetual } from "../probes";
 import { cpuSeconds, loadAverage, useKeyboardApp, type ScreenLabel } from "../window";
 import { zvidOf } from "./scanLoop";
 
@@ -19,9 +19,7 @@ const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 /** Opens a screen from the sidebar with the pointer, then rests the pointer outside the window. */
 async function visit(label: ScreenLabel) {
   await keys.activate();
-  await app.goTo(label, keys);
-  await keys.restOutside();
-  await app.waitForColumn(70);
+  await app.visit(label, keys, () => keys.restOutside());
 }
 
 /** How the web view draws here: as ZELVASTACK_COMPOSITING says, else composited where there is a GPU. */
@@ -57,8 +55,7 @@ test(`idle CPU of the real window on each screen, over ${seconds} s`, async () =
       "Build Pallet, a unit found",
       async () => {
         const zvid = zvidOf(1);
-        await keys.type(`${zvid.toLowerCase()}\n`, 2);
-        await app.waitFor(foundZvid, (found) => found === zvid, `the unit found for ${zvid}`);
+        await app.lookUp(zvid, keys);
       },
     ],
     ["Items", "Items", () => visit("Items")],

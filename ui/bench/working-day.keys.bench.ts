@@ -6,8 +6,8 @@
 // the app's processes once the round has settled and the p95 of the time from each Enter and click to
 // the first frame rendered after the change it brought.
 import { test } from "vitest";
-import { dialogField, firstCells, firstRowText, foundZvid, installFrameProbe, scanField, takeFrameTimes, topDialogSelector, type FrameTime } from "../probes";
-import { loadAverage, settledMemory, total, useKeyboardApp, type ScreenLabel } from "../window";
+import { dialogField, firstRowText, installFrameProbe, scanField, takeFrameTimes, topDialogSelector, type FrameTime } from "../probes";
+import { loadAverage, settledMemory, total, useKeyboardApp } from "../window";
 import { percentile, zvidOf } from "./scanLoop";
 
 const unitsPerRound = Number(process.env.ZV_DAY_UNITS ?? 100);
@@ -55,13 +55,6 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   const fieldFocused = (label: string) =>
     app.waitFor(dialogField, (field) => field?.focused === true, `the focus on ${label}`, { ...day, args: [label, topDialogSelector] });
 
-  /** Opens the screen from the column with the pointer, and leaves the column to close. */
-  async function visit(label: ScreenLabel) {
-    await app.goTo(label, keys);
-    await keys.pointTo(900, 400);
-    await app.waitForColumn(70);
-  }
-
   async function typeInto(label: string, text: string) {
     await keys.press("ctrl+a");
     await keys.type(text, 20);
@@ -80,15 +73,12 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   let scanned = 0;
 
   async function buildPallet(round: number) {
-    await visit("Build");
+    await app.visit("Build", keys);
     await app.waitForScreen("/build", buildTitle, day);
     await app.waitFor(scanField, (field) => field.focused && field.text === "", "the identifier field, empty and focused", day);
     for (let unit = 1; unit <= unitsPerRound; unit += 1) {
       const zvid = zvidOf((round - 1) * unitsPerRound + unit);
-      await keys.type(`${zvid.toLowerCase()}\n`, 2);
-      await app.waitFor(foundZvid, (found) => found === zvid, `the unit found for ${zvid}`, day);
-      await keys.type("\n", 2);
-      await app.waitFor(firstCells, (cells) => cells[0] === zvid, `${zvid} in the first row`, day);
+      await app.scanUnit(zvid, keys, day);
       scanned += 1;
     }
     await keys.click("main button", "Mark Complete");
@@ -99,7 +89,7 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   }
 
   async function sellAndShip(round: number) {
-    await visit("Sales");
+    await app.visit("Sales", keys);
     await keys.click("main button", "Record Sale");
     await app.waitForDialog("Record Sale", day);
     await choose("Pallet", soldPallet.initial, soldPallet.value);
@@ -131,13 +121,13 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
   while (rounds.length < maxRounds && (Date.now() - began) / 60_000 < minutes) {
     const round = rounds.length + 1;
     const start = Date.now();
-    await visit("Dashboard");
-    await visit("Pallets");
+    await app.visit("Dashboard", keys);
+    await app.visit("Pallets", keys);
     await buildPallet(round);
-    await visit("Items");
+    await app.visit("Items", keys);
     await sellAndShip(round);
-    await visit("Reports");
-    await visit("Settings");
+    await app.visit("Reports", keys);
+    await app.visit("Settings", keys);
     const seconds = (Date.now() - start) / 1000;
     const rss = total(await settledMemory(app), "rss");
     const taken = await browser.execute(takeFrameTimes);

@@ -25,10 +25,7 @@ describe("row actions from the display's keyboard", () => {
     const { browser } = app;
     await app.goTo("Sales");
     // A sale to mark paid: TV Lot #003 to Jordan Vale, first in the table.
-    await (await app.byName("main button", "Record Sale")).click();
-    await (await app.byName('[role="dialog"] select', "Pallet")).selectByAttribute("value", "5");
-    await (await app.byName('[role="dialog"] select', "Customer")).selectByAttribute("value", "3");
-    await (await app.byName('[role="dialog"] button', "Record Sale")).click();
+    await app.recordSale("5", "3");
     await firstRowReads("PENDING");
 
     await browser.execute(focusFirstRowLink);

@@ -40,9 +40,7 @@ describe("typing from the display's keyboard", () => {
 
   test("a sale price typed key by key is read in the en-US form, says why it is not taken, and a loss reads red", async () => {
     await app.goTo("Sales");
-    await (await app.byName("main button", "Record Sale")).click();
-    await (await app.byName('[role="dialog"] select', "Pallet")).selectByAttribute("value", "2");
-    await (await app.byName('[role="dialog"] select', "Customer")).selectByAttribute("value", "3");
+    await app.startSale("2", "3");
     const price = await app.byName('[role="dialog"] input', "Sale Price");
     expect(await price.getValue()).toBe("3800");
     await price.click();

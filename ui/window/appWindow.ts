@@ -1,11 +1,22 @@
-import { columnWidth, shownScreen, topDialog, topDialogSelector } from "../probes";
-import { consoleLines } from "./console";
+import { columnWidth, firstCells, focusedElement, foundZvid, shownScreen, topDialog, topDialogSelector } from "../probes";
 import type { Driver } from "./driver";
-import { focusedName } from "./focus";
 import { descendants } from "./processes";
 import { screens, type ScreenLabel } from "./screens";
 import type { Browser, Element } from "./session";
 import { poll, steady, type WaitOptions } from "./wait";
+
+/** Lines of the page's console in the driver's log; WebKit prints them as "… CONSOLE <SOURCE> <LEVEL> …". */
+function consoleLines(text: string): string[] {
+  return text.split("\n").filter((line) => /\bCONSOLE\b/.test(line));
+}
+
+/** The errors and warnings among `lines`. */
+export function consoleProblems(lines: string[]): string[] {
+  return lines.filter((line) => /\bCONSOLE (?:[A-Z]+ )?(?:ERROR|WARN)\b/.test(line));
+}
+
+/** The display's keyboard, for typing as a person or a scanner does (X11 is one). */
+export type Keyboard = { type: (text: string, msPerKey: number) => Promise<void> };
 
 /** The display's pointer, for going to a screen as a person does (X11 is one). */
 export type Pointer = {
@@ -147,8 +158,45 @@ export class AppWindow {
     return found!;
   }
 
-  /** The accessible name of the focused element ("" for the page itself). */
-  focusedName(): Promise<string> {
-    return focusedName(this.browser);
+  /** The accessible name of the focused element, as the engine computes it ("" for the page itself). */
+  async focusedName(): Promise<string> {
+    const element = await this.browser.$(focusedElement as () => HTMLElement);
+    return element.getComputedLabel().catch(() => "");
+  }
+
+  /**
+   * Opens the screen of `label` from the column with the pointer, then moves the pointer off the
+   * column (into the content unless `away` says where) and waits for the column to close.
+   */
+  async visit(label: ScreenLabel, pointer: Pointer, away: () => Promise<void> = () => pointer.pointTo(900, 400)): Promise<void> {
+    await this.goTo(label, pointer);
+    await away();
+    await this.waitForColumn(70);
+  }
+
+  /** On Build Pallet: types `zvid` at a scanner's pace, ended with Return, and waits for the unit found. */
+  async lookUp(zvid: string, keys: Keyboard, options?: WaitOptions): Promise<void> {
+    await keys.type(`${zvid.toLowerCase()}\n`, 2);
+    await this.waitFor(foundZvid, (found) => found === zvid, `the unit found for ${zvid}`, options);
+  }
+
+  /** On Build Pallet: looks `zvid` up, adds it with Return, and waits for it first in the table. */
+  async scanUnit(zvid: string, keys: Keyboard, options?: WaitOptions): Promise<void> {
+    await this.lookUp(zvid, keys, options);
+    await keys.type("\n", 2);
+    await this.waitFor(firstCells, (cells) => cells[0] === zvid, `${zvid} in the first row`, options);
+  }
+
+  /** On Sales: opens Record Sale and chooses the pallet and the customer by their values, leaving it open. */
+  async startSale(pallet: string, customer: string): Promise<void> {
+    await (await this.byName("main button", "Record Sale")).click();
+    await (await this.byName(`${topDialogSelector} select`, "Pallet")).selectByAttribute("value", pallet);
+    await (await this.byName(`${topDialogSelector} select`, "Customer")).selectByAttribute("value", customer);
+  }
+
+  /** On Sales: records a sale of the pallet to the customer (by their values) at the price it proposes. */
+  async recordSale(pallet: string, customer: string): Promise<void> {
+    await this.startSale(pallet, customer);
+    await (await this.byName(`${topDialogSelector} button`, "Record Sale")).click();
   }
 }

@@ -1,9 +1,9 @@
 import { afterAll, afterEach, beforeAll, expect } from "vitest";
-import { AppWindow } from "./appWindow";
-import { consoleProblems } from "./console";
+import { AppWindow, consoleProblems } from "./appWindow";
 import { startDriver, type Driver } from "./driver";
 import { openSession, report } from "./session";
 import { poll } from "./wait";
+import { X11 } from "./x11";
 
 /**
  * One app under its own driver for the test file: started before its tests with the column settled,
@@ -44,4 +44,20 @@ export function useApp(): AppWindow {
   });
 
   return app;
+}
+
+/**
+ * The start of a test file that drives the real window from the display's keyboard and pointer: the
+ * app under its driver (useApp), its window found and made the active one, the Dashboard loaded; any
+ * other window it opened ends after the tests.
+ */
+export function useKeyboardApp(): { app: AppWindow; keys: X11 } {
+  const app = useApp();
+  const keys = new X11(app);
+  beforeAll(async () => {
+    await keys.attach();
+    await app.waitForScreen("/", "Dashboard");
+  });
+  afterAll(() => keys.detach());
+  return { app, keys };
 }
