@@ -7,8 +7,8 @@
 // screen with a unit found. ZV_IDLE_SCREENS (a comma-separated list of screens) keeps those alone.
 import { existsSync, readdirSync } from "node:fs";
 import { test } from "vitest";
-import { perpetualAnimations, type Perpetual } from "../probes";
-import { cpuSeconds, loadAverage, useKeyboardApp, type ScreenLabel } from "../window";
+import { type Perpetual, perpetualAnimations, type ScreenLabel } from "../probes";
+import { cpuSeconds, loadAverage, useKeyboardApp } from "../window";
 import { zvidOf } from "./scanLoop";
 
 const seconds = Number(process.env.ZV_IDLE_SECONDS ?? 8);

@@ -6,7 +6,7 @@
 // the app's processes once the round has settled and the p95 of the time from each Enter and click to
 // the first frame rendered after the change it brought.
 import { test } from "vitest";
-import { dialogField, firstRowText, installFrameProbe, scanField, takeFrameTimes, topDialogSelector, type FrameTime } from "../probes";
+import { dialogField, firstRowText, type FrameTime, installFrameProbe, scanField, screens, takeFrameTimes, topDialogSelector } from "../probes";
 import { loadAverage, settledMemory, total, useKeyboardApp } from "../window";
 import { percentile, zvidOf } from "./scanLoop";
 
@@ -74,7 +74,7 @@ test(`a working day from the display's keyboard and pointer: rounds of ${unitsPe
 
   async function buildPallet(round: number) {
     await app.visit("Build", keys);
-    await app.waitForScreen("/build", buildTitle, day);
+    await app.waitForScreen(screens.Build.path, buildTitle, day);
     await app.waitFor(scanField, (field) => field.focused && field.text === "", "the identifier field, empty and focused", day);
     for (let unit = 1; unit <= unitsPerRound; unit += 1) {
       const zvid = zvidOf((round - 1) * unitsPerRound + unit);

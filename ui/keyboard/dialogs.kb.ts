@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { topDialogSelector } from "../probes";
-import { screens, useKeyboardApp, type ScreenLabel } from "../window";
+import { type ScreenLabel, screens, topDialogSelector } from "../probes";
+import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
 

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { focusInColumn, focusRingCuts } from "../probes";
+import { focusInColumn, focusRingCuts, screens } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
@@ -39,7 +39,7 @@ describe("the sidebar from the display's keyboard", () => {
       if (link === "Sales") {
         await keys.press("Return");
         // Until its samples come, the screen holds nothing that Tab could leave the column for.
-        await app.waitForScreen("/sales", "Sales");
+        await app.waitForScreen(screens.Sales.path, screens.Sales.title);
         expect(await app.focusedName()).toBe("Sales");
       }
     }

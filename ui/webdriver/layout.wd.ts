@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { dialogCount, focusedInView, measureLayout, rowCount, scrollContent, settleLayout, viewSize } from "../probes";
-import { useApp, type ScreenLabel } from "../window";
+import { dialogCount, focusedInView, measureLayout, rowCount, type ScreenLabel, scrollContent, settleLayout, viewSize } from "../probes";
+import { useApp } from "../window";
 
 const app = useApp();
 

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { mainText, recordedLooks, recordLooks } from "../probes";
+import { mainText, recordedLooks, recordLooks, screens } from "../probes";
 import { useApp } from "../window";
 
 const app = useApp();
@@ -8,7 +8,7 @@ const shownText = () => app.browser.execute(mainText);
 
 describe("the overview screens in the real window", () => {
   test("the Dashboard opens at start with its headline figures", async () => {
-    await app.waitForScreen("/", "Dashboard", { timeout: 30_000 });
+    await app.waitForScreen(screens.Dashboard.path, screens.Dashboard.title, { timeout: 30_000 });
     const text = await shownText();
     for (const figure of ["47", "$28,500.00", "$52,000.00", "$38,000.00", "423 items across all pallets", "$23,500.00 potential profit", "22 pallets sold"]) {
       expect(text).toContain(figure);

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { closeNarrowFrame, menuPanelLeft, openNarrowFrame, shownScreen, viewSize } from "../probes";
-import { poll, screens, startAddress, steady, useApp, type ScreenLabel } from "../window";
+import { closeNarrowFrame, menuPanelLeft, openNarrowFrame, type ScreenLabel, screens, shownScreen, viewSize } from "../probes";
+import { poll, startAddress, steady, useApp } from "../window";
 
 const app = useApp();
 

@@ -1,7 +1,6 @@
-import { columnWidth, firstCells, focusedElement, foundZvid, shownScreen, topDialog, topDialogSelector } from "../probes";
+import { columnWidth, firstCells, focusedElement, foundZvid, type ScreenLabel, screens, shownScreen, topDialog, topDialogSelector } from "../probes";
 import type { Driver } from "./driver";
 import { descendants } from "./processes";
-import { screens, type ScreenLabel } from "./screens";
 import type { Browser, Element } from "./session";
 import { poll, steady, type WaitOptions } from "./wait";
 

@@ -3,7 +3,6 @@
 export { AppWindow } from "./appWindow";
 export { startDriver, type Driver } from "./driver";
 export { cpuSeconds, loadAverage, memoryLines, settledMemory, total, type Mark } from "./processes";
-export { screens, type ScreenLabel } from "./screens";
 export { automationApp, openSession, report, shippedApp, startAddress, type Browser } from "./session";
 export { useApp, useKeyboardApp } from "./useApp";
 export { poll, steady } from "./wait";

@@ -1,4 +1,5 @@
 import { afterAll, afterEach, beforeAll, expect } from "vitest";
+import { screens } from "../probes";
 import { AppWindow, consoleProblems } from "./appWindow";
 import { startDriver, type Driver } from "./driver";
 import { openSession, report } from "./session";
@@ -56,7 +57,7 @@ export function useKeyboardApp(): { app: AppWindow; keys: X11 } {
   const keys = new X11(app);
   beforeAll(async () => {
     await keys.attach();
-    await app.waitForScreen("/", "Dashboard");
+    await app.waitForScreen(screens.Dashboard.path, screens.Dashboard.title);
   });
   afterAll(() => keys.detach());
   return { app, keys };

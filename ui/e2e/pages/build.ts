@@ -1,9 +1,10 @@
 import { expect, type Locator } from "@playwright/test";
+import { screens } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Build Pallet screen as a person sees it; its title is the pallet's name. */
 export class BuildPage extends ScreenPage {
-  override readonly path = "/build";
+  override readonly path = screens.Build.path;
 
   get field(): Locator {
     return this.page.getByRole("textbox", { name: "ZVID" });

@@ -1,10 +1,11 @@
 import type { Locator } from "@playwright/test";
+import { screens } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Dashboard at "/", once its figures are shown. */
 export class DashboardPage extends ScreenPage {
-  override readonly path = "/";
-  override readonly title = "Dashboard";
+  override readonly path = screens.Dashboard.path;
+  override readonly title = screens.Dashboard.title;
 
   get newPallet(): Locator {
     return this.page.getByRole("link", { name: "New Pallet" });

@@ -1,10 +1,11 @@
 import type { Locator } from "@playwright/test";
+import { screens } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Items screen as a person sees it. */
 export class ItemsPage extends ScreenPage {
-  override readonly path = "/items";
-  override readonly title = "Items";
+  override readonly path = screens.Items.path;
+  override readonly title = screens.Items.title;
 
   get search(): Locator {
     return this.page.getByPlaceholder("Search by ZVID or item name...");

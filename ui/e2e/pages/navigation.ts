@@ -1,4 +1,5 @@
 import { expect, type Page } from "@playwright/test";
+import { screens as shown } from "../../probes";
 import { BuildPage } from "./build";
 import { DashboardPage } from "./dashboard";
 import { ItemsPage } from "./items";
@@ -14,13 +15,13 @@ import { SettingsPage } from "./settings";
  * model imports this table, so the models stand alone and navigation returns them.
  */
 export const screens = {
-  Dashboard: { path: "/", model: DashboardPage },
-  Pallets: { path: "/pallets", model: PalletsPage },
-  Build: { path: "/build", model: BuildPage },
-  Items: { path: "/items", model: ItemsPage },
-  Sales: { path: "/sales", model: SalesPage },
-  Reports: { path: "/reports", model: ReportsPage },
-  Settings: { path: "/settings", model: SettingsPage },
+  Dashboard: { path: shown.Dashboard.path, model: DashboardPage },
+  Pallets: { path: shown.Pallets.path, model: PalletsPage },
+  Build: { path: shown.Build.path, model: BuildPage },
+  Items: { path: shown.Items.path, model: ItemsPage },
+  Sales: { path: shown.Sales.path, model: SalesPage },
+  Reports: { path: shown.Reports.path, model: ReportsPage },
+  Settings: { path: shown.Settings.path, model: SettingsPage },
 } satisfies Record<string, { path: string; model: new (page: Page) => ScreenPage }>;
 
 export type ScreenLabel = keyof typeof screens;

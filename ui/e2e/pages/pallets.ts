@@ -1,10 +1,11 @@
 import type { Locator } from "@playwright/test";
+import { screens } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Pallets screen as a person sees it. */
 export class PalletsPage extends ScreenPage {
-  override readonly path = "/pallets";
-  override readonly title = "Pallets";
+  override readonly path = screens.Pallets.path;
+  override readonly title = screens.Pallets.title;
 
   get createButton(): Locator {
     return this.page.getByRole("button", { name: "Create Pallet" });

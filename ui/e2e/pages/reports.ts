@@ -1,11 +1,11 @@
 import type { Locator } from "@playwright/test";
-import { textWithoutSelects } from "../../probes";
+import { screens, textWithoutSelects } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Reports screen at "/reports", once its reports are shown. */
 export class ReportsPage extends ScreenPage {
-  override readonly path = "/reports";
-  override readonly title = "Reports";
+  override readonly path = screens.Reports.path;
+  override readonly title = screens.Reports.title;
 
   get period(): Locator {
     return this.page.getByRole("combobox", { name: "Period" });

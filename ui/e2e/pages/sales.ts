@@ -1,10 +1,11 @@
 import type { Locator } from "@playwright/test";
+import { screens } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Sales screen and its dialogs, found as a user finds them: by names and roles. */
 export class SalesPage extends ScreenPage {
-  override readonly path = "/sales";
-  override readonly title = "Sales";
+  override readonly path = screens.Sales.path;
+  override readonly title = screens.Sales.title;
 
   button(name: string): Locator {
     return this.main.getByRole("button", { name, exact: true });

@@ -1,10 +1,11 @@
 import type { Locator } from "@playwright/test";
+import { screens } from "../../probes";
 import { ScreenPage } from "./ScreenPage";
 
 /** The Settings screen at "/settings", once its preferences are shown. */
 export class SettingsPage extends ScreenPage {
-  override readonly path = "/settings";
-  override readonly title = "Settings";
+  override readonly path = screens.Settings.path;
+  override readonly title = screens.Settings.title;
 
   get save(): Locator {
     return this.page.getByRole("button", { name: /^(Save Changes|Saving\.\.\.|Saved!)$/ });
