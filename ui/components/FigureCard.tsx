@@ -51,7 +51,9 @@ export function FigureCard({
       <div className="flex items-start justify-between">
         <div>
           <p className={cn("text-sm", look.label)}>{label}</p>
-          <p className={cn("mt-1 font-bold", look.value, tone && tones[tone].text)}>{value}</p>
+          <p data-slot="figure-value" className={cn("mt-1 font-bold", look.value, tone && tones[tone].text)}>
+            {value}
+          </p>
           {subline !== undefined && <p className={cn("mt-2 text-xs", look.subline)}>{subline}</p>}
         </div>
         {glyph !== undefined && <GlyphBox glyph={glyph} tone={glyphTone} className={look.box} />}

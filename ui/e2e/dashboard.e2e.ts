@@ -20,7 +20,7 @@ test.describe("dashboard", () => {
     for (const [title, value, subtitle] of cards) {
       const card = dashboard.figureCard(title);
       await expect(card).toContainText(title);
-      await expect(card.locator("p.text-3xl")).toHaveText(value);
+      await expect(card.locator('[data-slot="figure-value"]')).toHaveText(value);
       await expect(card).toContainText(subtitle);
       await expect(card.locator('[data-slot="border-beam"]')).toHaveCount(title === "Total Pallets" ? 1 : 0);
     }

@@ -17,7 +17,7 @@ test.describe("reports", () => {
     ];
     for (const [label, value, subline, trend] of figures) {
       const card = reports.figureCard(label);
-      await expect(card.locator("p.text-2xl")).toHaveText(value);
+      await expect(card.locator('[data-slot="figure-value"]')).toHaveText(value);
       await expect(card).toContainText(subline);
       if (trend === null) await expect(card).not.toContainText("from last period");
       else await expect(card).toContainText(trend);

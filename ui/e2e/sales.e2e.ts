@@ -201,7 +201,7 @@ test.describe("sales", () => {
     await ship.submit.click();
     await expect(ship.dialog).toHaveCount(0);
     await expect(tvLot).toContainText("Shipped");
-    await expect(tvLot.locator(".font-mono")).toHaveText("TRK 42");
+    await expect(tvLot.locator('[data-slot="tracking-number"]')).toHaveText("TRK 42");
     await expect(tvLot.getByRole("button")).toHaveCount(0);
 
     const gaming = sales.row("Gaming Lot #008");
@@ -212,7 +212,7 @@ test.describe("sales", () => {
     await ship.tracking.fill("");
     await ship.submit.click();
     await expect(gaming.getByText("Shipped", { exact: true })).toBeVisible();
-    await expect(gaming.locator(".font-mono")).toHaveCount(0);
+    await expect(gaming.locator('[data-slot="tracking-number"]')).toHaveCount(0);
     await expect(sales.tabs).toHaveText(["All Sales", "Pending (0)", "Awaiting Shipment (0)", "Shipped (3)"]);
     await expect(sales.figure("Total Revenue")).toHaveText("$15,800.00");
   });

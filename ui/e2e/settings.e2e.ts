@@ -20,7 +20,7 @@ test.describe("settings", () => {
     await expect(settings.currency.locator("option:checked")).toHaveText("USD ($)");
     await expect(settings.save).toHaveText("Save Changes");
 
-    const endpoint = new URL(await page.locator("p.font-mono").innerText());
+    const endpoint = new URL(await settings.part("api-endpoint").innerText());
     expect([endpoint.protocol, endpoint.hostname, endpoint.port, endpoint.pathname]).toEqual(["http:", "127.0.0.1", "3016", "/api"]);
     await expect(page.getByText("Connected")).toBeVisible();
     await expect(settings.connectionDot).toHaveCSS("animation-name", "pulse");

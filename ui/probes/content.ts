@@ -46,8 +46,7 @@ export function scanField(): { text: string | null; focused: boolean } {
 
 /** The identifier in the "Item Found" box, or null while it is not shown. */
 export function foundZvid(): string | null {
-  const box = [...document.querySelectorAll("p")].find((p) => p.textContent === "Item Found")?.parentElement;
-  return box?.querySelector("p.font-mono")?.textContent ?? null;
+  return document.querySelector('[data-slot="found-zvid"]')?.textContent ?? null;
 }
 
 /**

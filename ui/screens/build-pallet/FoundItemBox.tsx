@@ -20,7 +20,9 @@ export function FoundItemBox({ item, onDismiss, onAdd }: FoundItemBoxProps) {
       <div className="flex items-center justify-between">
         <div>
           <p className="mb-1 text-sm font-medium text-accent-green">Item Found</p>
-          <p className="font-mono text-sm wrap-anywhere text-text-muted">{item.zvid}</p>
+          <p data-slot="found-zvid" className="font-mono text-sm wrap-anywhere text-text-muted">
+            {item.zvid}
+          </p>
           <p className="mt-1 font-medium text-text-primary">{item.title}</p>
           <div className="mt-2 flex gap-4 text-sm">
             {facts.map(([label, value]) => (

@@ -25,7 +25,9 @@ function ShippingCell({ sale }: { sale: Sale }) {
       <>
         <Badge variant="success">Shipped</Badge>
         {sale.trackingNumber && (
-          <p className={cn("mt-1 font-mono text-xs text-text-muted", longText)}>{sale.trackingNumber}</p>
+          <p data-slot="tracking-number" className={cn("mt-1 font-mono text-xs text-text-muted", longText)}>
+            {sale.trackingNumber}
+          </p>
         )}
       </>
     );

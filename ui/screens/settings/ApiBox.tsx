@@ -7,7 +7,9 @@ export function ApiBox() {
       <div className="flex items-center justify-between rounded-lg border border-border bg-bg-tertiary p-4">
         <div>
           <p className="font-medium text-text-primary">API Endpoint</p>
-          <p className="mt-1 font-mono text-sm text-text-muted">{API_ENDPOINT}</p>
+          <p data-slot="api-endpoint" className="mt-1 font-mono text-sm text-text-muted">
+            {API_ENDPOINT}
+          </p>
         </div>
         <div className="flex items-center gap-2">
           <span data-slot="connection-dot" className="size-2 animate-pulse rounded-full bg-accent-green" />
