@@ -1,7 +1,7 @@
 import { test, expect, type Page } from "./fixtures";
 import { labels, openScreen, screens } from "./pages/navigation";
 import { ScreenPage } from "./pages/ScreenPage";
-import { measureLayout, measureLongTexts, settleLayout } from "../probes";
+import { installLayoutKit, layoutMeasures, measureLongTexts, settleLayout } from "../probes";
 
 const sizes = [
   { width: 900, height: 600 },
@@ -17,6 +17,7 @@ async function sweep(page: Page, measures: (() => string[])[]): Promise<string[]
   const measureAt = async (where: string, width: string) => {
     await page.evaluate(settleLayout);
     await expect(screen.column).toHaveCSS("width", width);
+    await page.evaluate(installLayoutKit);
     for (const measure of measures) {
       for (const fault of await page.evaluate(measure)) faults.push(`${where}: ${fault}`);
     }
@@ -40,7 +41,7 @@ test.describe("layout sweep", () => {
     test(`${screens[label].path} holds from 900 × 600 to 1920 × 1080, column closed and open`, async ({ page }) => {
       await page.setViewportSize(sizes[0]);
       await openScreen(page, label);
-      expect(await sweep(page, [measureLayout])).toEqual([]);
+      expect(await sweep(page, layoutMeasures)).toEqual([]);
     });
   }
 });
@@ -76,7 +77,7 @@ test.describe("layout sweep with rows of 300-character unbroken texts", () => {
     test(`${path}: the texts break in their cells, widen no table and leave every header and action in view`, async ({ page }) => {
       await page.setViewportSize(sizes[2]);
       await addRows(page);
-      const faults = await sweep(page, [measureLayout, measureLongTexts]);
+      const faults = await sweep(page, [...layoutMeasures, measureLongTexts]);
       expect(faults).toEqual([]);
     });
   }

@@ -6,7 +6,7 @@ export { closeModalReadingEcho, dialogCount, dialogField, dialogInputs, topDialo
 export { focusRingContrast, focusRingCuts } from "./focusRing";
 export { type FrameTime, installFrameProbe, installScanner, nextScan, scansSettled, scanTimes, type ScanTiming, takeFrameTimes } from "./frames";
 export { busyOnNextKey, insertText, keyReleases } from "./input";
-export { contentScroll, focusedInView, measureLayout, measureLongTexts, scrollContent, settleLayout } from "./layout";
+export { contentScroll, focusedInView, installLayoutKit, layoutMeasures, measureLongTexts, scrollContent, settleLayout } from "./layout";
 export { type AnimationTiming, animationTimings, beamSpot, type Perpetual, perpetualAnimations } from "./motion";
 export { type Breaches, breachPolicy, compileOutcome, evalRefused, leaveFor, loadScript, openWindow, watchViolations } from "./policy";
 export { type ButtonState, type Fade, type Frame, type InputRecord, type Placement, recordedFades, recordedGlide, recordedInputOrder, recordedLooks, recordedPlacements, recordedStates, recordFades, recordGlide, recordInputOrder, recordLooks, recordPlacements } from "./recorders";

@@ -1,35 +1,43 @@
-/**
- * Measures the shown screen's boxes and lines and returns one text per fault found:
- * - an identifier (ZVID), an amount of money, a date, a badge, the label of a button, a tab or a
- *   table's column, or a screen's title or description drawn on more than one line;
- * - a badge not 22 px high (the height of a 12 px line in its pill);
- * - an element or a piece of text that reaches into its card's padding or beyond (or, placed out of
- *   the flow, beyond its border), unless a scrolling table inside the card holds it;
- * - a table wider than its holder that cannot be scrolled, or whose last column cannot be brought
- *   into view by scrolling;
- * - a row's action (a link or button in its last cell) that, with the table scrolled sideways to
- *   either end and the row scrolled into view, does not lie wholly inside the table's visible part
- *   and the viewport, or lies under something else;
- * - a cell's text that, with the table scrolled sideways to either end, lies under its row's pinned
- *   column (the cells pass beneath it only while the table is scrolled between its ends);
- * - content that makes the content area itself scroll sideways;
- * - a pallet card's name that runs under its menu button, or is cut more than 4 px before it.
- */
-export function measureLayout(): string[] {
-  const faults: string[] = [];
-  const main = document.querySelector("main");
-  if (!main) return ["no content area"];
+declare global {
+  interface Window {
+    zvLayout?: LayoutKit;
+  }
+}
+
+type Box = { left: number; top: number; right: number; bottom: number };
+
+/** What the layout measures share; installLayoutKit puts it on the page before they run. */
+type LayoutKit = {
+  /** How far a box may stand past a limit before it is a fault. */
+  slack: number;
+  /** An element as a fault names it: its tag and the start of its label or text. */
+  name: (element: Element) => string;
+  px: (value: number) => number;
+  /** How many lines a set of boxes takes. */
+  lineCount: (rects: DOMRectList | DOMRect[]) => number;
+  /** The lines the text inside an element takes (boxes of elements in it, a highlight say, do not count). */
+  textLines: (element: Element) => number;
+  /** The part of a box that can be seen: cut by `first` and every ancestor that clips, up to (not including) `stop`. */
+  clipped: (box: Box, first: Element | null, stop: Element) => Box;
+  /** Whether a box that is not empty reaches beyond `limit`. */
+  outside: (box: Box, limit: Box) => boolean;
+  show: (box: Box) => string;
+  /** Inside the card's border and padding. */
+  contentBox: (card: Element) => Box;
+  /** Placed out of the flow (a menu button, a tooltip) below `card`: it may use the card's padding. */
+  placed: (element: Element, card: Element) => boolean;
+  /** Drawn, and not a decoration that moves along or beyond its host's edge nor text for screen readers only. */
+  shown: (element: Element) => boolean;
+  /** The text nodes in `root` that hold more than spaces, in shown elements. */
+  shownTexts: (root: Element) => Text[];
+};
+
+/** Puts on the page what the layout measures share; once a document, before the first of them. */
+export function installLayoutKit(): void {
   const slack = 0.5;
-  const cardSelector = '[data-slot="card"], [data-slot="spotlight-card"], [data-slot="tilt-card-body"]';
   // Decorations that move along or beyond their host's edge by design, and text meant for screen readers only.
   const ignored = '[data-slot="border-beam"], [data-slot="spotlight"], .sr-only';
-  const name = (element: Element) => {
-    const text = (element.textContent ?? "").trim().replace(/\s+/g, " ");
-    const label = element.getAttribute("aria-label");
-    return `<${element.tagName.toLowerCase()}> "${(label ?? text).slice(0, 40)}"`;
-  };
   const px = (value: number) => Math.round(value * 10) / 10;
-
   const lineCount = (rects: DOMRectList | DOMRect[]) => {
     const tops: number[] = [];
     for (const rect of Array.from(rects)) {
@@ -38,64 +46,6 @@ export function measureLayout(): string[] {
     }
     return tops.length;
   };
-
-  // The lines the text inside an element takes (boxes of elements in it, a highlight say, do not count).
-  const textLines = (element: Element) => {
-    const rects: DOMRect[] = [];
-    const inside = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
-    for (let node = inside.nextNode(); node; node = inside.nextNode()) {
-      const range = document.createRange();
-      range.selectNodeContents(node);
-      rects.push(...Array.from(range.getClientRects()));
-    }
-    return lineCount(rects);
-  };
-
-  // The part of a box that can be seen: cut by `first` and every ancestor of it that clips, up to
-  // (not including) `stop`.
-  type Box = { left: number; top: number; right: number; bottom: number };
-  const clipped = (box: Box, first: Element | null, stop: Element): Box => {
-    // A DOMRect's sides are getters, which spreading would not copy.
-    const result = { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
-    for (let node = first; node && node !== stop; node = node.parentElement) {
-      const style = getComputedStyle(node);
-      if (style.overflowX === "visible" && style.overflowY === "visible") continue;
-      const clip = node.getBoundingClientRect();
-      if (style.overflowX !== "visible") {
-        result.left = Math.max(result.left, clip.left);
-        result.right = Math.min(result.right, clip.right);
-      }
-      if (style.overflowY !== "visible") {
-        result.top = Math.max(result.top, clip.top);
-        result.bottom = Math.min(result.bottom, clip.bottom);
-      }
-    }
-    return result;
-  };
-  const outside = (box: Box, limit: Box) => {
-    if (box.right - box.left <= 0 || box.bottom - box.top <= 0) return false;
-    return (
-      box.left < limit.left - slack ||
-      box.right > limit.right + slack ||
-      box.top < limit.top - slack ||
-      box.bottom > limit.bottom + slack
-    );
-  };
-  const show = (box: Box) => `${px(box.left)}..${px(box.right)} × ${px(box.top)}..${px(box.bottom)}`;
-  // Inside the card's border and padding.
-  const contentBox = (card: Element): Box => {
-    const rect = card.getBoundingClientRect();
-    const style = getComputedStyle(card);
-    const side = (name: string) => parseFloat(style.getPropertyValue(`border-${name}-width`)) + parseFloat(style.getPropertyValue(`padding-${name}`));
-    return { left: rect.left + side("left"), top: rect.top + side("top"), right: rect.right - side("right"), bottom: rect.bottom - side("bottom") };
-  };
-  // Placed out of the flow (a menu button, a tooltip): it may use the card's padding.
-  const placed = (element: Element, card: Element) => {
-    for (let node: Element | null = element; node && node !== card; node = node.parentElement) {
-      if (["absolute", "fixed"].includes(getComputedStyle(node).position)) return true;
-    }
-    return false;
-  };
   const shown = (element: Element) => {
     if (element.closest(ignored)) return false;
     const style = getComputedStyle(element);
@@ -103,86 +53,205 @@ export function measureLayout(): string[] {
     const rect = element.getBoundingClientRect();
     return rect.width > 0 && rect.height > 0;
   };
+  window.zvLayout = {
+    slack,
+    name: (element) => {
+      const text = (element.textContent ?? "").trim().replace(/\s+/g, " ");
+      const label = element.getAttribute("aria-label");
+      return `<${element.tagName.toLowerCase()}> "${(label ?? text).slice(0, 40)}"`;
+    },
+    px,
+    lineCount,
+    textLines: (element) => {
+      const rects: DOMRect[] = [];
+      const inside = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      for (let node = inside.nextNode(); node; node = inside.nextNode()) {
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        rects.push(...Array.from(range.getClientRects()));
+      }
+      return lineCount(rects);
+    },
+    clipped: (box, first, stop) => {
+      // A DOMRect's sides are getters, which spreading would not copy.
+      const result = { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+      for (let node = first; node && node !== stop; node = node.parentElement) {
+        const style = getComputedStyle(node);
+        if (style.overflowX === "visible" && style.overflowY === "visible") continue;
+        const clip = node.getBoundingClientRect();
+        if (style.overflowX !== "visible") {
+          result.left = Math.max(result.left, clip.left);
+          result.right = Math.min(result.right, clip.right);
+        }
+        if (style.overflowY !== "visible") {
+          result.top = Math.max(result.top, clip.top);
+          result.bottom = Math.min(result.bottom, clip.bottom);
+        }
+      }
+      return result;
+    },
+    outside: (box, limit) => {
+      if (box.right - box.left <= 0 || box.bottom - box.top <= 0) return false;
+      return (
+        box.left < limit.left - slack ||
+        box.right > limit.right + slack ||
+        box.top < limit.top - slack ||
+        box.bottom > limit.bottom + slack
+      );
+    },
+    show: (box) => `${px(box.left)}..${px(box.right)} × ${px(box.top)}..${px(box.bottom)}`,
+    contentBox: (card) => {
+      const rect = card.getBoundingClientRect();
+      const style = getComputedStyle(card);
+      const side = (name: string) => parseFloat(style.getPropertyValue(`border-${name}-width`)) + parseFloat(style.getPropertyValue(`padding-${name}`));
+      return { left: rect.left + side("left"), top: rect.top + side("top"), right: rect.right - side("right"), bottom: rect.bottom - side("bottom") };
+    },
+    placed: (element, card) => {
+      for (let node: Element | null = element; node && node !== card; node = node.parentElement) {
+        if (["absolute", "fixed"].includes(getComputedStyle(node).position)) return true;
+      }
+      return false;
+    },
+    shown,
+    shownTexts: (root) => {
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      const texts: Text[] = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const parent = node.parentElement;
+        if (parent && shown(parent) && (node.textContent ?? "").trim() !== "") texts.push(node as Text);
+      }
+      return texts;
+    },
+  };
+}
 
-  // Single-line tokens inside text.
+// Each measure below finds the faults of one rule on the shown screen, one text per fault, with
+// the kit installLayoutKit put on the page.
+
+/** The content area itself scrolls sideways (or the page has none). */
+export function measureSidewaysScroll(): string[] {
+  const main = document.querySelector("main");
+  if (!main) return ["no content area"];
+  return main.scrollWidth > main.clientWidth ? [`the content area scrolls sideways (${main.scrollWidth} px in ${main.clientWidth} px)`] : [];
+}
+
+/** An identifier (ZVID), an amount of money or a date drawn on more than one line. */
+export function measureTokenLines(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
   const month = "(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)";
   const tokens = new RegExp(
     [`ZV-\\d{4}-\\d{6}`, `-?\\$\\d[\\d,]*\\.\\d{2}`, `${month} \\d{1,2}, \\d{4}(?:, \\d{2}:\\d{2} [AP]M)?`].join("|"),
     "gi",
   );
-  const walker = document.createTreeWalker(main, NodeFilter.SHOW_TEXT);
-  const texts: Text[] = [];
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const parent = node.parentElement;
-    if (parent && shown(parent) && (node.textContent ?? "").trim() !== "") texts.push(node as Text);
-  }
-  for (const text of texts) {
+  for (const text of kit.shownTexts(main)) {
     for (const match of (text.textContent ?? "").matchAll(tokens)) {
       const range = document.createRange();
       range.setStart(text, match.index);
       range.setEnd(text, match.index + match[0].length);
-      const lines = lineCount(range.getClientRects());
+      const lines = kit.lineCount(range.getClientRects());
       if (lines > 1) faults.push(`"${match[0]}" takes ${lines} lines`);
     }
   }
+  return faults;
+}
 
-  // Labels of buttons and tabs, a screen's title and its description.
+/** The label of a button, a tab or a table's column, or a screen's title or description, drawn on more than one line. */
+export function measureLabelLines(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
   const oneLine = '[data-slot="button"], [role="tab"], th, main h1, [data-slot="page-header"] h1 + p';
   for (const element of Array.from(main.querySelectorAll(oneLine))) {
-    if (!shown(element)) continue;
-    const lines = textLines(element);
-    if (lines > 1) faults.push(`${name(element)} takes ${lines} lines`);
+    if (!kit.shown(element)) continue;
+    const lines = kit.textLines(element);
+    if (lines > 1) faults.push(`${kit.name(element)} takes ${lines} lines`);
   }
+  return faults;
+}
 
+/** A badge on more than one line, or not 22 px high (the height of a 12 px line in its pill). */
+export function measureBadges(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
   for (const badge of Array.from(main.querySelectorAll('[data-slot="badge"]'))) {
-    if (!shown(badge)) continue;
-    const lines = textLines(badge);
+    if (!kit.shown(badge)) continue;
+    const lines = kit.textLines(badge);
     if (lines > 1) faults.push(`badge "${badge.textContent}" takes ${lines} lines`);
     const height = badge.getBoundingClientRect().height;
-    if (Math.abs(height - 22) > slack) faults.push(`badge "${badge.textContent}" is ${px(height)} px high`);
+    if (Math.abs(height - 22) > kit.slack) faults.push(`badge "${badge.textContent}" is ${kit.px(height)} px high`);
   }
+  return faults;
+}
 
-  // What a card holds stays inside its padding; what is placed out of the flow, inside its border.
-  for (const card of Array.from(main.querySelectorAll(cardSelector))) {
-    if (!shown(card)) continue;
+/**
+ * An element or a piece of text that reaches into its card's padding or beyond (or, placed out of
+ * the flow, beyond its border), unless a scrolling table inside the card holds it.
+ */
+export function measureCards(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
+  const texts = kit.shownTexts(main);
+  const cards = '[data-slot="card"], [data-slot="spotlight-card"], [data-slot="tilt-card-body"]';
+  for (const card of Array.from(main.querySelectorAll(cards))) {
+    if (!kit.shown(card)) continue;
     const border = card.getBoundingClientRect();
-    const content = contentBox(card);
+    const content = kit.contentBox(card);
     const cardName = (card.querySelector("h2, h3, p")?.textContent ?? "").trim().slice(0, 30);
     // Only the outermost element that leaves is named, not everything inside it.
     const left: Element[] = [];
     for (const element of Array.from(card.querySelectorAll("*"))) {
-      if (left.some((outer) => outer.contains(element)) || !shown(element)) continue;
-      const box = clipped(element.getBoundingClientRect(), element.parentElement, card);
-      const limit = placed(element, card) ? border : content;
-      if (outside(box, limit)) {
+      if (left.some((outer) => outer.contains(element)) || !kit.shown(element)) continue;
+      const box = kit.clipped(element.getBoundingClientRect(), element.parentElement, card);
+      const limit = kit.placed(element, card) ? border : content;
+      if (kit.outside(box, limit)) {
         left.push(element);
-        faults.push(`${name(element)} leaves card "${cardName}" (${show(box)} in ${show(limit)})`);
+        faults.push(`${kit.name(element)} leaves card "${cardName}" (${kit.show(box)} in ${kit.show(limit)})`);
       }
     }
     for (const text of texts) {
       const parent = text.parentElement;
       if (!parent || !card.contains(text) || left.some((outer) => outer.contains(text))) continue;
-      const limit = placed(parent, card) ? border : content;
+      const limit = kit.placed(parent, card) ? border : content;
       const range = document.createRange();
       range.selectNodeContents(text);
       for (const rect of Array.from(range.getClientRects())) {
-        const box = clipped(rect, parent, card);
-        if (outside(box, limit)) {
-          faults.push(`text "${(text.textContent ?? "").trim().slice(0, 40)}" leaves card "${cardName}" (${show(box)} in ${show(limit)})`);
+        const box = kit.clipped(rect, parent, card);
+        if (kit.outside(box, limit)) {
+          faults.push(`text "${(text.textContent ?? "").trim().slice(0, 40)}" leaves card "${cardName}" (${kit.show(box)} in ${kit.show(limit)})`);
           break;
         }
       }
     }
   }
+  return faults;
+}
 
-  // A table wider than its holder scrolls inside it, and scrolling brings its last column into view.
+/** A table wider than its holder that cannot be scrolled, or whose last column cannot be brought into view by scrolling. */
+export function measureTableScroll(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
   for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
-    if (!shown(holder)) continue;
+    if (!kit.shown(holder)) continue;
     const table = holder.querySelector("table");
     if (!table) continue;
-    const wide = table.getBoundingClientRect().width > holder.clientWidth + slack;
+    const wide = table.getBoundingClientRect().width > holder.clientWidth + kit.slack;
     if (wide && !["auto", "scroll"].includes(getComputedStyle(holder).overflowX)) {
-      faults.push(`a table ${px(table.getBoundingClientRect().width)} px wide does not scroll in its ${holder.clientWidth} px holder`);
+      faults.push(`a table ${kit.px(table.getBoundingClientRect().width)} px wide does not scroll in its ${holder.clientWidth} px holder`);
     }
     const before = holder.scrollLeft;
     holder.scrollLeft = holder.scrollWidth;
@@ -192,24 +261,35 @@ export function measureLayout(): string[] {
       if (!last) continue;
       for (const control of Array.from(last.querySelectorAll("a, button"))) {
         const rect = control.getBoundingClientRect();
-        if (rect.left < view.left - slack || rect.right > view.right + slack) {
-          faults.push(`${name(control)} in the last column cannot be scrolled into view`);
+        if (rect.left < view.left - kit.slack || rect.right > view.right + kit.slack) {
+          faults.push(`${kit.name(control)} in the last column cannot be scrolled into view`);
         }
       }
     }
     holder.scrollLeft = before;
   }
+  return faults;
+}
 
-  // Every row's actions are in reach wherever the table is scrolled sideways: inside its visible
-  // part and the viewport, and not under anything, once scrolled into view.
+/**
+ * A row's action (a link or button in its last cell) that, with the table scrolled sideways to
+ * either end and the row scrolled into view, does not lie wholly inside the table's visible part
+ * and the viewport, or lies under something else.
+ */
+export function measureRowActions(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
   const mainTop = main.scrollTop;
   for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
-    if (!shown(holder)) continue;
+    if (!kit.shown(holder)) continue;
     const before = holder.scrollLeft;
     for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
       holder.scrollLeft = left;
       for (const row of Array.from(holder.querySelectorAll("tbody tr"))) {
-        const controls = Array.from(row.lastElementChild?.querySelectorAll("a, button") ?? []).filter(shown);
+        const controls = Array.from(row.lastElementChild?.querySelectorAll("a, button") ?? []).filter(kit.shown);
         for (const control of controls) {
           // Scrolled, if need be, until the control stands in the middle of the content area.
           const area = main.getBoundingClientRect();
@@ -224,27 +304,52 @@ export function measureLayout(): string[] {
             bottom: Math.min(view.bottom, window.innerHeight),
           };
           const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-          if (outside(box, limit)) faults.push(`${name(control)} is out of view with the table scrolled to its ${end} (${show(box)} in ${show(limit)})`);
-          else if (!hit || !control.contains(hit)) faults.push(`${name(control)} lies under ${hit ? name(hit) : "nothing"} with the table scrolled to its ${end}`);
+          if (kit.outside(box, limit)) {
+            faults.push(`${kit.name(control)} is out of view with the table scrolled to its ${end} (${kit.show(box)} in ${kit.show(limit)})`);
+          } else if (!hit || !control.contains(hit)) {
+            faults.push(`${kit.name(control)} lies under ${hit ? kit.name(hit) : "nothing"} with the table scrolled to its ${end}`);
+          }
         }
       }
+    }
+    holder.scrollLeft = before;
+  }
+  main.scrollTop = mainTop;
+  return faults;
+}
+
+/**
+ * A cell's text that, with the table scrolled sideways to either end, lies under its row's pinned
+ * column (the cells pass beneath it only while the table is scrolled between its ends).
+ */
+export function measurePinnedColumn(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
+  for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
+    if (!kit.shown(holder)) continue;
+    const before = holder.scrollLeft;
+    for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
+      holder.scrollLeft = left;
       for (const row of Array.from(holder.querySelectorAll("tr"))) {
         const pinned = row.querySelector(":scope > [data-pinned]");
-        if (!pinned || !shown(pinned)) continue;
+        if (!pinned || !kit.shown(pinned)) continue;
         const under = pinned.getBoundingClientRect();
         for (const cell of Array.from(row.children)) {
           if (cell === pinned) continue;
           const inside = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
           for (let node = inside.nextNode(); node; node = inside.nextNode()) {
             const parent = node.parentElement;
-            if (!parent || !shown(parent) || (node.textContent ?? "").trim() === "") continue;
+            if (!parent || !kit.shown(parent) || (node.textContent ?? "").trim() === "") continue;
             const range = document.createRange();
             range.selectNodeContents(node);
             const covered = Array.from(range.getClientRects()).some((rect) => {
-              const box = clipped(rect, parent, main);
+              const box = kit.clipped(rect, parent, main);
               const across = Math.min(box.right, under.right) - Math.max(box.left, under.left);
               const down = Math.min(box.bottom, under.bottom) - Math.max(box.top, under.top);
-              return across > slack && down > slack;
+              return across > kit.slack && down > kit.slack;
             });
             if (covered) {
               faults.push(`text "${(node.textContent ?? "").trim().slice(0, 40)}" lies under the pinned column with the table scrolled to its ${end}`);
@@ -255,13 +360,16 @@ export function measureLayout(): string[] {
     }
     holder.scrollLeft = before;
   }
-  main.scrollTop = mainTop;
+  return faults;
+}
 
-  if (main.scrollWidth > main.clientWidth) {
-    faults.push(`the content area scrolls sideways (${main.scrollWidth} px in ${main.clientWidth} px)`);
-  }
-
-  // A pallet card's name runs up to its menu button and no further.
+/** A pallet card's name that runs under its menu button, or is cut more than 4 px before it. */
+export function measurePalletNames(): string[] {
+  const kit = window.zvLayout;
+  const main = document.querySelector("main");
+  if (!kit) throw new Error("the layout kit is not installed");
+  if (!main) return [];
+  const faults: string[] = [];
   for (const button of Array.from(main.querySelectorAll('button[aria-label^="Actions for"]'))) {
     const title = button.closest('[data-slot="tilt-card-body"]')?.querySelector("h2");
     if (!title) continue;
@@ -272,15 +380,27 @@ export function measureLayout(): string[] {
     const contentRight = title.getBoundingClientRect().right - parseFloat(style.paddingRight) - parseFloat(style.borderRightWidth);
     const textRight = Math.min(range.getBoundingClientRect().right, contentRight);
     const menu = button.getBoundingClientRect();
-    if (textRight > menu.left + slack) faults.push(`name "${title.textContent}" runs under its menu button`);
+    if (textRight > menu.left + kit.slack) faults.push(`name "${title.textContent}" runs under its menu button`);
     const cut = title.scrollWidth > title.clientWidth;
     if (cut && menu.left - textRight > 4) {
-      faults.push(`name "${title.textContent}" is cut ${px(menu.left - textRight)} px before its menu button`);
+      faults.push(`name "${title.textContent}" is cut ${kit.px(menu.left - textRight)} px before its menu button`);
     }
   }
-
   return faults;
 }
+
+/** Every layout measure, one per rule; installLayoutKit goes first. */
+export const layoutMeasures = [
+  measureSidewaysScroll,
+  measureTokenLines,
+  measureLabelLines,
+  measureBadges,
+  measureCards,
+  measureTableScroll,
+  measureRowActions,
+  measurePinnedColumn,
+  measurePalletNames,
+];
 
 /**
  * Resolves once nothing on the page (the beam's spot aside) has moved or resized for a few samples.

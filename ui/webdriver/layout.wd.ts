@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { dialogCount, focusedInView, measureLayout, rowCount, type ScreenLabel, scrollContent, settleLayout, viewSize } from "../probes";
+import { dialogCount, focusedInView, installLayoutKit, layoutMeasures, rowCount, type ScreenLabel, scrollContent, settleLayout, viewSize } from "../probes";
 import { useApp } from "../window";
 
 const app = useApp();
@@ -12,14 +12,17 @@ const sizes = [
 ];
 const tables: ScreenLabel[] = ["Build", "Items", "Sales"];
 
-/** The faults measureLayout finds with the column closed and then open. */
+/** The faults the layout measures find with the column closed and then open. */
 async function faultsNow(where: string): Promise<string[]> {
   const faults: string[] = [];
   for (const [state, width] of [["closed", 70], ["open", 300]] as const) {
     await app.browser.$(state === "closed" ? "main" : "aside").moveTo();
     await app.waitForColumn(width);
     await app.browser.execute(settleLayout);
-    for (const fault of await app.browser.execute(measureLayout)) faults.push(`${where}, ${state}: ${fault}`);
+    await app.browser.execute(installLayoutKit);
+    for (const measure of layoutMeasures) {
+      for (const fault of await app.browser.execute(measure)) faults.push(`${where}, ${state}: ${fault}`);
+    }
   }
   return faults;
 }
