@@ -111,6 +111,39 @@ const layerRules = [
   },
 ];
 
+// What a test sends to the page lives in probes/. In the window layers nothing is written inline;
+// Playwright's tests may read a locator's element in one expression, `(element) => element.scrollTop`.
+const sent = "/^(evaluate|evaluateAll|evaluateHandle|addInitScript|waitForFunction|\\$eval|\\$\\$eval)$/";
+const toProbes = "A function sent to the page lives in probes/.";
+const playwrightSent = [
+  { selector: `CallExpression[callee.property.name=${sent}][callee.object.name='page'] > :function`, message: toProbes },
+  { selector: `CallExpression[callee.property.name=${sent}][callee.object.property.name='page'] > :function`, message: toProbes },
+  {
+    selector: `CallExpression[callee.property.name=${sent}] > :matches(FunctionExpression, ArrowFunctionExpression[async=true], ArrowFunctionExpression[body.type='BlockStatement'])`,
+    message: `${toProbes} Inline, only a one-expression read of a locator's element.`,
+  },
+  {
+    selector: `CallExpression[callee.property.name=${sent}] > ArrowFunctionExpression :matches(AssignmentExpression, UpdateExpression, CallExpression[callee.property.name=/^(set|remove|append|scroll|focus|click|dispatch)/])`,
+    message: `${toProbes} Inline, only a read.`,
+  },
+];
+const pageFunctionRules = [
+  {
+    files: ["webdriver/**", "keyboard/**", "bench/**", "window/**"],
+    rules: {
+      "no-restricted-syntax": [
+        "error",
+        { selector: "CallExpression[callee.property.name=/^(execute|executeAsync|\\$|\\$\\$)$/] > :function", message: toProbes },
+        { selector: "CallExpression[callee.property.name='waitFor'] > :function:first-child", message: toProbes },
+      ],
+    },
+  },
+  {
+    files: ["e2e/**"],
+    rules: { "no-restricted-syntax": ["error", ...playwrightSent] },
+  },
+];
+
 export default tseslint.config(
   { ignores: ignored.map((folder) => `${folder}/`) },
   js.configs.recommended,
@@ -123,13 +156,14 @@ export default tseslint.config(
     },
   },
   ...importRules,
+  ...pageFunctionRules,
   // Page models stand alone: the navigation table imports them, never the other way round.
   {
     files: ["e2e/pages/**"],
     ignores: ["e2e/pages/navigation.ts"],
     rules: {
       "no-restricted-imports": ["error", { patterns: [{ regex: "(^|/)navigation$", message: "A page model never imports the navigation table." }] }],
-      "no-restricted-syntax": ["error", { selector: "ImportExpression", message: "A page model imports nothing on use." }],
+      "no-restricted-syntax": ["error", ...playwrightSent, { selector: "ImportExpression", message: "A page model imports nothing on use." }],
     },
   },
   // What runs in the page is sent as source text: a probe imports only other probes.

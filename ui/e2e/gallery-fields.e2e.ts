@@ -1,6 +1,6 @@
 import { expect, test } from "./fixtures";
 import { colourDistance, computed, pixels, rgba, shadowLayers } from "./gallery-helpers";
-import { rootProperties } from "../probes";
+import { rootProperties, setRootProperty } from "../probes";
 
 const inputShadow = [
   "rgba(0, 0, 0, 0.1) 0px 2px 3px -1px",
@@ -71,7 +71,7 @@ test.describe("Input", () => {
     expect(root).toEqual(["#f1c40f", "#f1c40f"]);
 
     // Drawn from the property: another value of it gives another glow.
-    await page.evaluate(() => document.documentElement.style.setProperty("--zv-yellow", "#00ff00"));
+    await page.evaluate(setRootProperty, { name: "--zv-yellow", value: "#00ff00" });
     const frame = page.getByTestId("glow-input").locator("..");
     const box = (await frame.boundingBox())!;
     await page.mouse.move(box.x + 60, box.y + 4);

@@ -1,7 +1,7 @@
 import { fileURLToPath } from "node:url";
 import { test, expect, type Page } from "./fixtures";
 import { labels, openScreen, type ScreenLabel } from "./pages/navigation";
-import { contentScroll, settleLayout } from "../probes";
+import { contentScroll, scrollContent, settleLayout } from "../probes";
 
 // Each screen and each dialog at 1280 × 800 against its committed picture (screenshots.e2e.ts-snapshots/).
 // A deliberate change of the look updates the pictures in the same commit:
@@ -38,7 +38,7 @@ test.describe("screenshots", () => {
       for (let top = 0; top < height - view; top += view) stops.push(top);
       stops.push(Math.max(0, height - view));
       for (const [index, top] of stops.entries()) {
-        await page.evaluate((top) => document.querySelector("main")!.scrollTo(0, top), top);
+        await page.evaluate(scrollContent, top);
         await page.evaluate(settleLayout);
         await expectPicture(page, `${name}-${index + 1}`);
       }

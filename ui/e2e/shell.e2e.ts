@@ -1,7 +1,7 @@
 import { test, expect, type Page } from "./fixtures";
 import { labels, screens } from "./pages/navigation";
 import type { ScreenPage } from "./pages/ScreenPage";
-import { columnWidth, focusRingCuts, markDocument, sameDocument, shownRendition } from "../probes";
+import { columnWidth, focusInContent, focusRingCuts, markDocument, markElement, sameDocument, shownRendition } from "../probes";
 
 const yellow = "rgb(241, 196, 15)";
 
@@ -56,7 +56,7 @@ test.describe("screen lifetime", () => {
   // Marks the shown screen's element; the mark survives only while the same screen stays shown.
   async function markScreen(app: ScreenPage) {
     await expect(app.spinner).toHaveCount(0);
-    await app.page.locator("main > *").first().evaluate((element) => element.setAttribute("data-marked", ""));
+    await app.page.locator("main > *").first().evaluate(markElement);
   }
   const marked = (page: Page) => page.locator("main > [data-marked]");
 
@@ -138,7 +138,7 @@ test.describe("desktop column", () => {
 
     // Focus leaves with the pointer outside: the column closes.
     await page.keyboard.press("Tab");
-    expect(await page.evaluate(() => document.querySelector("main")?.contains(document.activeElement))).toBe(true);
+    expect(await page.evaluate(focusInContent)).toBe(true);
     await expect.poll(() => width(page)).toBe(70);
 
     // Focus leaves with the pointer inside: it stays open until the pointer leaves too.

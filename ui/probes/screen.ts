@@ -135,3 +135,13 @@ export function focusInColumn(): boolean {
 export function focusedElement(): Element | null {
   return document.activeElement;
 }
+
+/** Whether the focus is in the content area. */
+export function focusInContent(): boolean {
+  return document.querySelector("main")?.contains(document.activeElement) ?? false;
+}
+
+/** Marks an element (data-marked); the mark goes with it when React replaces it. */
+export function markElement(element: Element): void {
+  element.setAttribute("data-marked", "");
+}

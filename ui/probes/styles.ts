@@ -10,6 +10,11 @@ export function textColour(text: string): string | null {
   return element ? getComputedStyle(element).color : null;
 }
 
+/** Sets a custom property on the document's root element. */
+export function setRootProperty({ name, value }: { name: string; value: string }): void {
+  document.documentElement.style.setProperty(name, value);
+}
+
 /** Computed values of the named properties of the document's root, in order. */
 export function rootProperties(names: string[]): string[] {
   const style = getComputedStyle(document.documentElement);
