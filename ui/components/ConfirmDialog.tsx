@@ -1,4 +1,4 @@
-import type { ReactNode, RefObject } from "react";
+import { useId, type ReactNode, type RefObject } from "react";
 import { Button, type ButtonVariant } from "./Button";
 import { Modal } from "./Modal";
 import { ModalFooter } from "./ModalFooter";
@@ -31,10 +31,14 @@ export function ConfirmDialog({
   finalFocus,
   children,
 }: ConfirmDialogProps) {
+  // The question and what follows it (say, the figures the action changes) describe the dialog.
+  const bodyId = useId();
   return (
-    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus}>
-      <p className="text-text-secondary">{question}</p>
-      {children}
+    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus} aria-describedby={bodyId}>
+      <div id={bodyId}>
+        <p className="text-text-secondary">{question}</p>
+        {children}
+      </div>
       <ModalFooter onCancel={onClose}>
         <Button type="button" variant={confirmVariant} onClick={onConfirm}>
           {confirmLabel}

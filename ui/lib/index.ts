@@ -13,3 +13,4 @@ export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogE
 export { textHandlers } from "./textHandlers";
 export { toneColor, type Tone } from "./tones";
 export { watchWindowActivity } from "./windowActivity";
+export { APP_TITLE, documentTitle, useDocumentTitle } from "./documentTitle";

@@ -4,11 +4,13 @@ import { MotionFeatures } from "../components";
 import { pageTitle } from "./pageTitle";
 import { Sidebar, SidebarBody } from "./Sidebar";
 import { SidebarContent } from "./SidebarContent";
+import { useTabWrap } from "./tabWrap";
 
 /** The frame around every screen: sidebar, narrow-width title bar and the scrolling content. */
 export function AppLayout() {
   const [open, setOpen] = useState(false);
   const { pathname } = useLocation();
+  useTabWrap();
   return (
     <MotionFeatures>
       <div className="flex h-screen w-full flex-col overflow-hidden bg-bg-primary md:flex-row">

@@ -1,6 +1,6 @@
 import { memo, useCallback, useMemo, useReducer, type Dispatch } from "react";
 import { AnimatedTabs, Button, FilterBar, Glyph, LoadingSpinner, PageHeader } from "../../components";
-import { useSampleLoad } from "../../lib";
+import { useDocumentTitle, useSampleLoad } from "../../lib";
 import { AddCustomerDialog } from "./AddCustomerDialog";
 import { CustomerTiles } from "./CustomerTiles";
 import { MarkShippedDialog } from "./MarkShippedDialog";
@@ -36,6 +36,7 @@ const SalesTabs = memo(AnimatedTabs);
 
 export function SalesPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
+  useDocumentTitle("Sales");
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
   const { sales, search, activeTab } = state;
   // Each part behind the dialogs renders only when its own records change.

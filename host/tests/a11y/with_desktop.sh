@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a command as on a desktop with assistive technology: its own D-Bus session (and so its own
+# accessibility bus), a virtual X display with a window manager, and the accessibility bridge on
+# (no NO_AT_BRIDGE). with_desktop.sh COMMAND...
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${ZV_DESKTOP_SESSION:-}" ]; then
+  ZV_DESKTOP_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+source "$here/../../../scripts/virtual-display.sh"
+trap stop_virtual_display EXIT
+start_virtual_display "$here/../window/openbox-rc.xml"
+unset NO_AT_BRIDGE
+# No dconf daemon for the session's settings (GTK and Orca would start one on the session bus).
+export GSETTINGS_BACKEND=memory
+"$@"
