@@ -170,7 +170,7 @@ def run(app):
     wait_until("the ZVID field to take the focus", lambda: app.focused() == field, timeout=5)
     app.type("12345")
     app.keys("Return")
-    wait_until("the not-found alert", lambda: "Item not found. Please check the ZVID." in status_text(app, "alert"))
+    wait_until("the not-found alert", lambda: "Item not found. Please check the ZVID." in status_text(app, "notification"))
     check("Build: the not-found alert", True, "")
     app.keys("ctrl+a")
     app.type("ZV-2026-009999")
