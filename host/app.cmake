@@ -12,7 +12,8 @@ zv_library(zv_platform
   platform/gtk_webkit.cpp
   platform/input_order.cpp
   platform/main_window.cpp
-  platform/web_view.cpp)
+  platform/web_view.cpp
+  platform/window_title.cpp)
 target_link_libraries(zv_platform PUBLIC zv_core PRIVATE PkgConfig::GTK3 PkgConfig::WEBKITGTK)
 
 zv_library(zv_startup startup.cpp)
@@ -56,7 +57,7 @@ if(ZELVASTACK_BUILD_TESTS)
   # The machines here have no GPU, so the app paints; the composited way must show the page too.
   zv_window_test(window.interface_composited window_test.sh interface ${window_app} COMPOSITED)
 
-  # The real window on Wayland: a headless weston (scripts/virtual-display.sh) that loads this
+  # The real window on Wayland: a headless weston (tests/window/wayland-display.sh) that loads this
   # module to tell what it knows of the window and to resize and close it as a user would.
   enable_language(C)
   pkg_check_modules(WESTON REQUIRED IMPORTED_TARGET weston libweston-10 libweston-desktop-10)
@@ -69,6 +70,8 @@ if(ZELVASTACK_BUILD_TESTS)
   endforeach()
   zv_window_test(wayland.interface_composited wayland_test.sh interface ${on_weston} COMPOSITED)
   zv_window_test(wayland.scale2 wayland_test.sh scale2 ${on_weston} ${window_automation} TIMEOUT 180)
+  # The window's title follows the page's, changed through the automation build.
+  zv_window_test(wayland.title wayland_test.sh title ${on_weston} ${window_automation} TIMEOUT 180)
   # weston's headless backend has no seat; its X11 backend, on a virtual X display, has one.
   zv_window_test(wayland.seat wayland_test.sh seat ${on_weston})
 

@@ -11,32 +11,22 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$app"
 fi
 
-source scripts/virtual-display.sh
+source scripts/bench/measure.sh
 begin_session run
+fail_label=run
 previous=$(mktemp /tmp/zelvastack-run.XXXXXX.png)
 zv_scratch+=("$previous")
-
-give_up() {
-  echo "run: $*" >&2
-  cat "$log" >&2
-  exit 1
-}
-
-# Resident memory of a process and all its descendants, in KiB.
-resident_kib() {
-  ps -o rss= -p "$(process_tree "$1" | paste -sd,)" | awk '{sum += $1} END {print sum + 0}'
-}
 
 start_virtual_display
 started=$(date +%s%N)
 NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
 app_pid=$!
-window=$(wait_for_window_of "$app_pid" 60) || give_up "the app opened no window"
+window=$(wait_for_window_of "$app_pid" 60) || fail "the app opened no window"
 
 wait_for_interface "$window" "$app_pid" 60 "$shot" || {
-  kill -0 "$app_pid" 2>/dev/null || give_up "the app ended before the interface painted"
+  kill -0 "$app_pid" 2>/dev/null || fail "the app ended before the interface painted"
   cp "$shot" "$screenshot" 2>/dev/null || true
-  give_up "the interface did not paint within 60 s (last view in $screenshot)"
+  fail "the interface did not paint within 60 s (last view in $screenshot)"
 }
 painted=$(date +%s%N)
 
@@ -48,13 +38,14 @@ for _ in $(seq 10); do
   [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = "0" ] && break
 done
 cp "$shot" "$screenshot"
-memory=$(resident_kib "$app_pid")
+mapfile -t pids < <(process_tree "$app_pid")
+read -r memory _ < <(resident_kib "${pids[@]}")
 
 echo "run: the interface painted $(( (painted - started) / 1000000 )) ms after start;" \
   "the app's processes hold $(( memory / 1024 )) MiB resident"
 echo "run: screenshot of the window saved to $screenshot"
 
 wmctrl -i -c "$window"
-wait_for_app_exit 20 || give_up "the app still runs 20 s after its window was closed"
-[ "$app_status" -eq 0 ] || give_up "the app ended with status $app_status after its window was closed"
+wait_for_app_exit 20 || fail "the app still runs 20 s after its window was closed"
+[ "$app_status" -eq 0 ] || fail "the app ended with status $app_status after its window was closed"
 echo "run: window closed, the app ended with status 0"

@@ -42,11 +42,13 @@ void on_activate(GtkApplication* application, gpointer data) {
 void GtkWebKitShell::run(const Context& context, SchemeHandler handler) {
     g_set_prgname(context.identity.program_name.c_str());
     g_set_application_name(context.identity.product_name.c_str());
-    // GTK's GL probe at display open takes a fifth of a second of the start without a GPU. A GDK_GL of
-    // the user's own is kept.
+    // GTK's GL probe at display open takes a fifth of a second of the start without a GPU. WebKit is
+    // told too, before it starts: the view's setting alone still has it probe GTK's GL for compositing
+    // it will not do, and warn that the GL is off. Values of the user's own are kept.
     const char* backend = g_getenv("GDK_BACKEND");
     if (toolkit_gl_unused(machine_compositing(), backend ? backend : "", g_getenv("WAYLAND_DISPLAY") != nullptr)) {
         g_setenv("GDK_GL", "disable", FALSE);
+        g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
     }
     if (!gtk_init_check(nullptr, nullptr)) {
         const char* display = std::getenv("DISPLAY");

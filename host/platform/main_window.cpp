@@ -7,6 +7,7 @@
 
 #include "platform/gobject_ptr.h"
 #include "platform/shell.h"
+#include "platform/window_title.h"
 #include "window_icon.h"
 
 namespace zv {
@@ -118,6 +119,7 @@ MainWindow open_main_window(GtkApplication* application, WebKitWebView* view, co
     if (config.transparent) make_transparent(window);
     set_size_limits(window, view, config);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    follow_page_title(view, config.title);
     set_window_functions(window, config);
     if (config.visible) {
         gtk_widget_show_all(GTK_WIDGET(window));

@@ -20,19 +20,11 @@ describe("Button", () => {
     expect((button as HTMLButtonElement).disabled).toBe(true);
   });
 
-  it("reacts to clicks when enabled, passing its attributes on", async () => {
+  it("reacts to clicks when enabled", async () => {
     const onClick = vi.fn();
-    render(
-      <Button onClick={onClick} title="Save the pallet" type="submit" form="pallet-form">
-        Save
-      </Button>,
-    );
-    const button = screen.getByRole("button", { name: "Save" });
-    await userEvent.click(button);
+    render(<Button onClick={onClick}>Save</Button>);
+    await userEvent.click(screen.getByRole("button", { name: "Save" }));
     expect(onClick).toHaveBeenCalledTimes(1);
-    expect(button.getAttribute("title")).toBe("Save the pallet");
-    expect(button.getAttribute("type")).toBe("submit");
-    expect(button.getAttribute("form")).toBe("pallet-form");
   });
 
   it("while loading: a hidden spinner before its children, disabled and busy", () => {

@@ -1,7 +1,8 @@
 import type { ReactNode } from "react";
 import { cn } from "../lib";
+import type { GlyphName } from "../model";
 import { CardHeader, CardTitle, type CardTitleProps } from "./Card";
-import { Glyph, type GlyphName } from "./glyphs";
+import { Glyph } from "./glyphs";
 
 export type CardHeadingProps = Omit<CardTitleProps, "as" | "children"> & {
   children: ReactNode;

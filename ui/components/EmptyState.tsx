@@ -1,6 +1,7 @@
 import type { ComponentProps, ReactNode } from "react";
 import { cn } from "../lib";
-import { Glyph, type GlyphName } from "./glyphs";
+import type { GlyphName } from "../model";
+import { Glyph } from "./glyphs";
 
 export type EmptyStateProps = Omit<ComponentProps<"div">, "title"> & {
   /** A large muted glyph over the text; a failure or a missing record shows none. */

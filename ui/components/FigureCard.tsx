@@ -1,8 +1,10 @@
 import type { ComponentProps, ReactNode } from "react";
 import { BorderBeam, SpotlightCard } from "../effects";
-import { cn, type Tone } from "../lib";
+import { cn } from "../lib";
+import type { GlyphName } from "../model";
+import { tones, type Tone } from "../theme";
 import { GlyphBox } from "./GlyphBox";
-import { Glyph, type GlyphName } from "./glyphs";
+import { Glyph } from "./glyphs";
 
 export type FigureCardProps = Omit<ComponentProps<"div">, "children"> & {
   label: string;
@@ -22,14 +24,6 @@ export type FigureCardProps = Omit<ComponentProps<"div">, "children"> & {
   beam?: boolean;
   /** The Dashboard's headline look: a larger value, the zinc greys and a rounder glyph box. */
   headline?: boolean;
-};
-
-const valueTones: Record<Tone, string> = {
-  yellow: "text-zv-yellow",
-  green: "text-accent-green",
-  blue: "text-accent-blue",
-  purple: "text-accent-purple",
-  orange: "text-accent-orange",
 };
 
 const looks = {
@@ -57,7 +51,7 @@ export function FigureCard({
       <div className="flex items-start justify-between">
         <div>
           <p className={cn("text-sm", look.label)}>{label}</p>
-          <p className={cn("mt-1 font-bold", look.value, tone && valueTones[tone])}>{value}</p>
+          <p className={cn("mt-1 font-bold", look.value, tone && tones[tone].text)}>{value}</p>
           {subline !== undefined && <p className={cn("mt-2 text-xs", look.subline)}>{subline}</p>}
         </div>
         {glyph !== undefined && <GlyphBox glyph={glyph} tone={glyphTone} className={look.box} />}

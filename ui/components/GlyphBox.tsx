@@ -1,7 +1,8 @@
 import type { ComponentProps } from "react";
-import { cn, type Tone } from "../lib";
-import { tint } from "../model";
-import { Glyph, type GlyphName } from "./glyphs";
+import { cn } from "../lib";
+import { tint, type GlyphName } from "../model";
+import { tones, type Tone } from "../theme";
+import { Glyph } from "./glyphs";
 
 export type GlyphBoxProps = Omit<ComponentProps<"div">, "children" | "color"> & {
   glyph: GlyphName;
@@ -13,14 +14,6 @@ export type GlyphBoxProps = Omit<ComponentProps<"div">, "children" | "color"> & 
   size?: "sm" | "md" | "lg";
 };
 
-const tones: Record<Tone, string> = {
-  yellow: "bg-zv-yellow/10 text-zv-yellow",
-  green: "bg-accent-green/10 text-accent-green",
-  blue: "bg-accent-blue/10 text-accent-blue",
-  purple: "bg-accent-purple/10 text-accent-purple",
-  orange: "bg-accent-orange/10 text-accent-orange",
-};
-
 const sizes = { sm: "size-4", md: "size-5", lg: "size-6" };
 
 /** A glyph on a tinted box, 12 px around it and 8 px corners unless the class name says otherwise. */
@@ -28,7 +21,7 @@ export function GlyphBox({ glyph, tone = "yellow", color, size = "md", className
   return (
     <div
       data-slot="glyph-box"
-      className={cn("rounded-lg p-3", color === undefined && tones[tone], className)}
+      className={cn("rounded-lg p-3", color === undefined && tones[tone].box, className)}
       style={color === undefined ? style : { backgroundColor: tint(color), color, ...style }}
       {...props}
     >

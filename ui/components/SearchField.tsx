@@ -1,6 +1,7 @@
 import type { ComponentProps } from "react";
 import { cn } from "../lib";
-import { Glyph, type GlyphName } from "./glyphs";
+import type { GlyphName } from "../model";
+import { Glyph } from "./glyphs";
 
 export type SearchFieldProps = ComponentProps<"input"> & {
   /** The 16 px glyph at the field's left: "search", or "scan" on the build screen. */

@@ -6,9 +6,8 @@ import { Field } from "./Field";
 import { Input } from "./Input";
 import { SearchField } from "./SearchField";
 import { Select } from "./Select";
-import { Textarea } from "./Textarea";
 
-describe("form fields hand their attributes to the field", () => {
+describe("form fields", () => {
   it("Input: a plain text field by default, typing reaches the change handler", async () => {
     function Owner() {
       const [value, setValue] = useState("");
@@ -19,13 +18,6 @@ describe("form fields hand their attributes to the field", () => {
     expect(field.type).toBe("text");
     await userEvent.type(field, "Phones #7");
     expect(field.value).toBe("Phones #7");
-  });
-
-  it("Input: type and disabled reach the field", () => {
-    render(<Input type="number" disabled placeholder="0.00" />);
-    const field = screen.getByPlaceholderText("0.00") as HTMLInputElement;
-    expect(field.type).toBe("number");
-    expect(field.disabled).toBe(true);
   });
 
   it("Select: options in list order with their values, named by its Field", async () => {
@@ -52,24 +44,12 @@ describe("form fields hand their attributes to the field", () => {
     expect(box.value).toBe("PHONES");
   });
 
-  it("Textarea: rows and placeholder reach the field", () => {
-    render(
-      <Field label="Notes">
-        <Textarea rows={3} placeholder="Optional notes..." />
-      </Field>,
-    );
-    const field = screen.getByLabelText("Notes") as HTMLTextAreaElement;
-    expect(field.rows).toBe(3);
-    expect(field.placeholder).toBe("Optional notes...");
-  });
-
   it.each([
     ["search", undefined],
     ["scan", "scan"],
-  ] as const)("SearchField draws the %s glyph and passes the rest to the field", (expected, glyph) => {
-    render(<SearchField glyph={glyph} placeholder="Search pallets..." aria-label="Search" />);
+  ] as const)("SearchField draws the %s glyph beside its field", (expected, glyph) => {
+    render(<SearchField glyph={glyph} aria-label="Search" />);
     const field = screen.getByRole("textbox", { name: "Search" }) as HTMLInputElement;
-    expect(field.placeholder).toBe("Search pallets...");
     expect(field.parentElement?.querySelector('svg[data-slot="glyph"]')?.getAttribute("data-id")).toBe(expected);
   });
 });

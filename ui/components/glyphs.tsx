@@ -76,8 +76,6 @@ export const glyphs = {
   x: X,
 } satisfies Record<GlyphName, LucideIcon>;
 
-export type { GlyphName };
-
 export type GlyphProps = Omit<LucideProps, "ref"> & { name: GlyphName };
 
 /** Draws a named glyph: 24-unit grid, stroke 2, round ends and joins, in the current text colour. */

@@ -1,4 +1,4 @@
-export { Glyph, glyphs, type GlyphName, type GlyphProps } from "./glyphs";
+export { Glyph, glyphs, type GlyphProps } from "./glyphs";
 export { Button, buttonClasses, type ButtonProps, type ButtonVariant, type ButtonSize } from "./Button";
 export { ButtonLink, type ButtonLinkProps } from "./ButtonLink";
 export {

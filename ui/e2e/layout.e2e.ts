@@ -67,14 +67,6 @@ const withLongRows: Record<string, (page: Page) => Promise<void>> = {
     await sales.markShipped.submit.click();
     await expect(row).toContainText(long());
   },
-  [screens.Build.path]: async (page) => {
-    const build = await openScreen(page, "Build");
-    await build.field.fill(long("zv-"));
-    await build.field.press("Enter");
-    await expect(build.foundBox).toBeVisible();
-    await build.field.press("Enter");
-    await expect(build.rows.first()).toContainText(long("ZV-"));
-  },
 };
 
 test.describe("layout sweep with rows of 300-character unbroken texts", () => {

@@ -1,5 +1,6 @@
 import type { CSSProperties } from "react";
-import { cn, toneColor, type Tone } from "../lib";
+import { cn } from "../lib";
+import { tones, type Tone } from "../theme";
 
 export type BorderBeamProps = {
   /** Side of the travelling spot in px, and the corner radius of its path. */
@@ -54,7 +55,7 @@ export function BorderBeam({
     width: size,
     offsetPath: `rect(0 auto auto 0 round ${size}px)`,
     offsetAnchor: `${anchor}% 50%`,
-    background: `linear-gradient(to left, ${toneColor(colorFrom)}, ${toneColor(colorTo)}, transparent)`,
+    background: `linear-gradient(to left, ${tones[colorFrom].beam}, ${tones[colorTo].beam}, transparent)`,
     // The theme's border-beam animation reads its circuit time from --duration and its steps from --frames.
     "--duration": duration,
     "--frames": Math.max(1, Math.round(duration * BEAM_FRAMES_PER_SECOND)),

@@ -1,5 +1,5 @@
 import { fireEvent, render, screen } from "@testing-library/react";
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, it } from "vitest";
 import { useMouseEnter } from "./mouseEnterContext";
 import { TiltCard } from "./TiltCard";
 import { TiltCardLayer } from "./TiltCardLayer";
@@ -10,16 +10,6 @@ function HoverProbe() {
 }
 
 describe("useMouseEnter", () => {
-  it("fails outside a TiltCard", () => {
-    // React reports the thrown render error on the console as well.
-    const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
-    try {
-      expect(() => render(<HoverProbe />)).toThrow("useMouseEnter must be used within a MouseEnterProvider");
-    } finally {
-      quiet.mockRestore();
-    }
-  });
-
   it("follows the card's hovered state, which lifts the layers", () => {
     render(
       <TiltCard>

@@ -11,6 +11,5 @@ export {
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";
 export { textHandlers } from "./textHandlers";
-export { toneColor, type Tone } from "./tones";
 export { watchWindowActivity } from "./windowActivity";
 export { APP_TITLE, documentTitle, useDocumentTitle } from "./documentTitle";

@@ -32,10 +32,8 @@ describe("category colours", () => {
     ["LISTED", "#a855f7"],
     ["SOLD", "#f1c40f"],
     ["SHIPPED", "#22c55e"],
-  ] as const)("draws %s in %s, as its colour and as its theme token", (status, hex) => {
-    const { color, colorToken } = statusDisplay[status];
-    expect(resolve(color)).toBe(hex);
-    expect(property(`--color-${colorToken}`)).toBe(hex);
+  ] as const)("draws %s in %s", (status, hex) => {
+    expect(resolve(statusDisplay[status].color)).toBe(hex);
   });
 
   it("tints a colour at the alpha byte 0x20", () => {

@@ -3,29 +3,20 @@ import type { GlyphName } from "./glyphNames";
 
 export type BadgeVariant = "default" | "success" | "warning" | "error" | "info" | "purple";
 
-export type StatusColorToken =
-  | "status-building"
-  | "status-complete"
-  | "status-listed"
-  | "status-sold"
-  | "status-shipped";
-
 export interface StatusDisplay {
   label: string;
   badgeVariant: BadgeVariant;
   glyph: GlyphName;
-  /** Theme token name. */
-  colorToken: StatusColorToken;
-  /** The token as a CSS colour: `var(--color-<token>)`. */
+  /** The theme's colour of the status, as a CSS colour. */
   color: string;
 }
 
 export const statusDisplay: Record<PalletStatus, StatusDisplay> = {
-  BUILDING: { label: "Building", badgeVariant: "info", glyph: "hammer", colorToken: "status-building", color: "var(--color-status-building)" },
-  COMPLETE: { label: "Complete", badgeVariant: "success", glyph: "circle-check-big", colorToken: "status-complete", color: "var(--color-status-complete)" },
-  LISTED: { label: "Listed", badgeVariant: "purple", glyph: "tag", colorToken: "status-listed", color: "var(--color-status-listed)" },
-  SOLD: { label: "Sold", badgeVariant: "warning", glyph: "dollar-sign", colorToken: "status-sold", color: "var(--color-status-sold)" },
-  SHIPPED: { label: "Shipped", badgeVariant: "success", glyph: "truck", colorToken: "status-shipped", color: "var(--color-status-shipped)" },
+  BUILDING: { label: "Building", badgeVariant: "info", glyph: "hammer", color: "var(--color-status-building)" },
+  COMPLETE: { label: "Complete", badgeVariant: "success", glyph: "circle-check-big", color: "var(--color-status-complete)" },
+  LISTED: { label: "Listed", badgeVariant: "purple", glyph: "tag", color: "var(--color-status-listed)" },
+  SOLD: { label: "Sold", badgeVariant: "warning", glyph: "dollar-sign", color: "var(--color-status-sold)" },
+  SHIPPED: { label: "Shipped", badgeVariant: "success", glyph: "truck", color: "var(--color-status-shipped)" },
 };
 
 const coloredCategories: ReadonlySet<string> = new Set(palletCategories);

@@ -3,5 +3,6 @@ export * from "./records";
 export * from "./display";
 export * from "./format";
 export * from "./identity";
+export * from "./zvid";
 export * from "./glyphNames";
 export * from "./options";

@@ -13,3 +13,9 @@ export function markDocument(): void {
 export function sameDocument(): boolean {
   return window.zvMarked === true;
 }
+
+/** Sets the document's title to `title`; with null, removes its title element, leaving it none. */
+export function setDocumentTitle(title: string | null): void {
+  if (title === null) document.querySelector("head > title")?.remove();
+  else document.title = title;
+}

@@ -1,4 +1,4 @@
-import { createContext, useContext, useState, type ReactNode } from "react";
+import { createContext, useContext, type ReactNode } from "react";
 
 export interface SidebarState {
   open: boolean;
@@ -17,18 +17,12 @@ export function useSidebar(): SidebarState {
 
 export interface SidebarProviderProps {
   children: ReactNode;
-  open?: boolean;
-  setOpen?: (open: boolean) => void;
+  open: boolean;
+  setOpen: (open: boolean) => void;
   animate?: boolean;
 }
 
-/** Shares the open flag; uses the owner's flag when given one, otherwise keeps its own. */
+/** Shares the owner's open flag and its setter with the sidebar's parts. */
 export function SidebarProvider({ children, open, setOpen, animate = true }: SidebarProviderProps) {
-  const [ownOpen, setOwnOpen] = useState(false);
-  const state: SidebarState = {
-    open: open ?? ownOpen,
-    setOpen: setOpen ?? setOwnOpen,
-    animate,
-  };
-  return <SidebarContext.Provider value={state}>{children}</SidebarContext.Provider>;
+  return <SidebarContext.Provider value={{ open, setOpen, animate }}>{children}</SidebarContext.Provider>;
 }

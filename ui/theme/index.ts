@@ -1,4 +1,5 @@
-// The style sheet (index.css) is imported by the entry scripts; this index holds the motion presets.
+// The style sheet (index.css) is imported by the entry scripts; this index holds the motion presets
+// and the tones.
 export {
   slide,
   layoutGlide,
@@ -10,3 +11,4 @@ export {
   setStyleSheetSprings,
   type Entrance,
 } from "./motion";
+export { tones, type Tone, type ToneLook } from "./tones";

@@ -12,4 +12,5 @@ export { screens, type ScreenLabel } from "./screens";
 export { automationApp, openSession, report, shippedApp, startAddress, type Browser, type Element, type SessionOptions } from "./session";
 export { useApp } from "./useApp";
 export { poll, steady, type WaitOptions } from "./wait";
-export { visibleWindowsOf, X11, type StreamStep } from "./x11";
+export { windowTitle } from "./windowTitle";
+export { visibleWindowsOf, X11, type ScanSuffix, type StreamStep } from "./x11";

@@ -1,4 +1,4 @@
-import { execFile } from "node:child_process";
+import { execFile, spawn, type ChildProcess } from "node:child_process";
 import { promisify } from "node:util";
 import { controlAt, keyReleases } from "../probes";
 import type { AppWindow, Pointer } from "./appWindow";
@@ -6,12 +6,29 @@ import { poll, steady } from "./wait";
 
 const run = promisify(execFile);
 
-/** A text typed one key at a time, or a click of the first button at (x, y) of the window's inner area. */
-export type StreamStep = { type: string } | { click: { x: number; y: number } };
+/** The key a barcode scanner sends after each code. */
+export type ScanSuffix = "Return" | "KP_Enter" | "Linefeed";
+
+/**
+ * A text typed one key at a time; a code as a scanner sends it, then its suffix key; a click of the
+ * first button at (x, y) of the window's inner area; or a pause of `pause` ms.
+ */
+export type StreamStep =
+  | { type: string }
+  | { scan: string; suffix: ScanSuffix }
+  | { click: { x: number; y: number } }
+  | { pause: number };
 
 // Keysyms of the characters typed that are not their own name. A newline is Return, as from a
 // keyboard or a scanner (xdotool's own typing would send it as Linefeed).
-const keysyms: Record<string, string> = { "\n": "Return", " ": "space", "-": "minus", ".": "period", "@": "at" };
+const keysyms: Record<string, string> = {
+  "\n": "Return",
+  " ": "space",
+  "-": "minus",
+  ".": "period",
+  "@": "at",
+  "]": "bracketright",
+};
 
 function keysymOf(character: string): string {
   if (/^[A-Za-z0-9]$/.test(character)) return character;
@@ -35,6 +52,7 @@ export async function visibleWindowsOf(pid: number): Promise<string[]> {
  */
 export class X11 implements Pointer {
   #window: string | undefined;
+  #other: ChildProcess | undefined;
 
   constructor(private readonly app: AppWindow) {}
 
@@ -63,6 +81,11 @@ export class X11 implements Pointer {
   /** Types `text` one key every `delay` ms; "\n" is Return. */
   type(text: string, delay: number): Promise<void> {
     return this.#sending(text.length, () => this.#xdotool("key", "--delay", String(delay), ...[...text].map(keysymOf)));
+  }
+
+  /** Sends `code` as a barcode scanner does, 2 ms a key, and then its `suffix` key. */
+  scan(code: string, suffix: ScanSuffix = "Return"): Promise<void> {
+    return this.stream([{ scan: code, suffix }], 2);
   }
 
   /** Moves the pointer to (x, y) of the window's inner area. */
@@ -96,12 +119,13 @@ export class X11 implements Pointer {
    * every key.
    */
   stream(steps: readonly StreamStep[], msPerKey: number): Promise<void> {
-    const keyCount = steps.reduce((count, step) => count + ("type" in step ? step.type.length : 0), 0);
-    const commands = steps.flatMap((step) =>
-      "type" in step
-        ? ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)]
-        : ["mousemove", "--window", this.window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"],
-    );
+    const keyCount = steps.reduce((count, step) => count + ("type" in step ? step.type.length : "scan" in step ? step.scan.length + 1 : 0), 0);
+    const commands = steps.flatMap((step) => {
+      if ("type" in step) return ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)];
+      if ("scan" in step) return ["key", "--delay", String(msPerKey), ...[...step.scan].map(keysymOf), step.suffix];
+      if ("pause" in step) return ["sleep", String(step.pause / 1000)];
+      return ["mousemove", "--window", this.window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"];
+    });
     return this.#sending(keyCount, () => this.#xdotool(...commands));
   }
 
@@ -112,6 +136,23 @@ export class X11 implements Pointer {
 
   async minimise(): Promise<void> {
     await run("xdotool", ["windowminimize", "--sync", this.window]);
+  }
+
+  /**
+   * Gives the focus to another application's window, small, in the screen's corner, as the window
+   * manager does when a person clicks it; the app's window stays visible. The other window lives
+   * until detach().
+   */
+  async focusAnotherWindow(): Promise<void> {
+    this.#other ??= spawn("xmessage", ["-geometry", "+0+0", "another application"], { stdio: "ignore" });
+    const { stdout } = await run("xdotool", ["search", "--sync", "--onlyvisible", "--class", "Xmessage"]);
+    await run("xdotool", ["windowactivate", "--sync", stdout.trim().split("\n")[0]]);
+  }
+
+  /** Ends the other application's window, if one was opened. */
+  detach(): void {
+    this.#other?.kill();
+    this.#other = undefined;
   }
 
   // Every command first makes the window the active one, so its keys cannot go elsewhere.

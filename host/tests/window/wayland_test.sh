@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One behaviour of the real main window on Wayland, under a headless weston with only its desktop
 # shell: wayland_test.sh CHECK APP PROBE APP_ID [AUTOMATION_APP]
-# CHECK is one of: identity size interface close seat scale2 (scale2 reads the page through the
-# test-only AUTOMATION_APP).
+# CHECK is one of: identity size interface close seat scale2 title (scale2 reads the page, and title
+# changes the page's title, through the test-only AUTOMATION_APP).
 set -euo pipefail
 check=$1
 app=$2
@@ -10,7 +10,7 @@ probe=$3
 app_id=$4
 automation_app=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../../scripts/virtual-display.sh"
+source "$here/wayland-display.sh"
 
 begin_session wayland-test
 
@@ -24,7 +24,20 @@ case "$check" in
   scale2) start_wayland_display "$probe" 2 ;;
   *) start_wayland_display "$probe" ;;
 esac
-NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+# The page's title changes under the interface's WebDriver flow, which reads the window's title from
+# weston's window probe.
+if [ "$check" = title ]; then
+  (cd "$here/../../../ui" && ZV_BUILD_DIR=$(dirname "$automation_app") ZV_PROBE_DIR=$zv_wayland_dir \
+    ZV_WESTON_PID=$zv_weston_pid NO_AT_BRIDGE=1 npx vitest run --project webdriver webdriver/title.wd.ts >"$log" 2>&1) ||
+    fail "the window's title did not follow the page's"
+  echo "ok (wayland title)"
+  exit 0
+fi
+
+# $log holds what the app writes to standard error.
+out=$(mktemp /tmp/zelvastack-wayland-test.XXXXXX)
+zv_scratch+=("$out")
+NO_AT_BRIDGE=1 "$app" >"$out" 2>"$log" &
 app_pid=$!
 window=$(wait_for_wayland_window_of "$app_pid" 60) || fail "no window appeared"
 field() { window_field "$1" "$window"; }
@@ -75,7 +88,7 @@ case "$check" in
     wait_for_wayland_interface "$app_pid" 60 "$shot" || fail "the web view did not show the interface within 60 s"
     errors=$(grep -a . "$log" || true)
     if [ "$check" = seat ]; then
-      ! grep -a 'CRITICAL' <<<"$errors" || fail "with a seat the app still reports criticals"
+      [ -z "$errors" ] || fail "a plain start with a seat wrote to standard error"
     else
       others=$(grep -avE "$seatless" <<<"$errors" || true)
       [ -z "$others" ] || fail "the app printed more than the seatless compositor's criticals:

@@ -16,7 +16,10 @@ fail_label="$check"
 screen=1920x1080 scale=1
 [ "$check" = scale2 ] && screen=3200x2000 scale=2
 start_virtual_display "$here/openbox-rc.xml" "$screen"
-GDK_SCALE=$scale NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
+# $log holds what the app writes to standard error.
+out=$(mktemp /tmp/zelvastack-window-test.XXXXXX)
+zv_scratch+=("$out")
+GDK_SCALE=$scale NO_AT_BRIDGE=1 "$app" >"$out" 2>"$log" &
 app_pid=$!
 window=$(wait_for_window_of "$app_pid" 60) || fail "no window appeared"
 
@@ -97,6 +100,7 @@ case "$check" in
       grep -q libGLX_mesa "/proc/$app_pid/maps"; then
       fail "GTK opened GL for a painted window"
     fi
+    [ ! -s "$log" ] || fail "a plain start wrote to standard error"
     ;;
 
   scale2)

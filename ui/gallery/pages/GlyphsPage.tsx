@@ -1,4 +1,5 @@
-import { Glyph, glyphs, type GlyphName } from "../../components";
+import { Glyph, glyphs } from "../../components";
+import type { GlyphName } from "../../model";
 import { GallerySection } from "../GallerySection";
 
 const names = Object.keys(glyphs) as GlyphName[];

@@ -39,6 +39,34 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
     expect(region.textContent).toContain("Potential Profit$700.00");
   });
 
+  it("takes a code scanned while the spinner shows once the field is there, and looks it up", async () => {
+    const { screen, user, advance } = renderScreen("/build");
+    await user.keyboard("zv-2026-009004{Enter}");
+    await advance(500);
+    const field = screen.getByRole("textbox", { name: "ZVID" });
+    expect(field).toHaveProperty("value", "zv-2026-009004");
+    expect(document.activeElement).toBe(field);
+    await advance(300);
+    screen.getByText("ZV-2026-009004");
+  });
+
+  it("selects the code once its lookup has answered, so that the next code replaces it", async () => {
+    const { screen, user, advance } = renderScreen("/build");
+    await advance(500);
+    const field = screen.getByRole<HTMLInputElement>("textbox", { name: "ZVID" });
+    await user.type(field, "zv-2026-001234{Enter}");
+    await advance(300);
+    screen.getByText("This item is already on this pallet");
+    expect([field.selectionStart, field.selectionEnd]).toEqual([0, 14]);
+
+    await user.keyboard("zv-2026-009999{Enter}");
+    expect(field.value).toBe("zv-2026-009999");
+    expect(screen.queryByText("This item is already on this pallet")).toBeNull();
+    await advance(300);
+    screen.getByText("ZV-2026-009999");
+    expect([field.selectionStart, field.selectionEnd]).toEqual([0, 14]);
+  });
+
   it("keeps the screen for a new pallet in the path and sets the samples again", async () => {
     const { screen, user, advance, navigate } = renderScreen("/build/6");
     await advance(500);

@@ -5,6 +5,7 @@ import { cn } from "../../lib";
 import { SpotlightCard } from "../../effects";
 import type { InventoryItem } from "../../model";
 import { FoundItemBox } from "./FoundItemBox";
+import { endsCode } from "./scanKeys";
 
 // The boxes come and go with every unit scanned, so the style sheet draws their entrances and exits.
 const boxPresence = { enter: "animate-box-enter", exit: "animate-box-exit", className: "mt-4" };
@@ -46,7 +47,7 @@ function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType
   useEffect(() => fieldRef.current?.focus(), [fieldRef]);
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key !== "Enter" || event.nativeEvent.isComposing) return;
+    if (!endsCode(event.nativeEvent)) return;
     event.preventDefault();
     onEnter();
   };

@@ -54,8 +54,11 @@ describe("lookup", () => {
     ["ZV-2026-001235", { message: duplicateMessage, found: null }],
     ["12345", { message: notFoundMessage, found: null }],
     ["zv-2026-009999", { message: null, found: "ZV-2026-009999" }],
-    ["abc-Zv-7", { message: null, found: "ABC-ZV-7" }],
-  ])("%s", (text, outcome) => {
+    ["abc-Zv-7", { message: notFoundMessage, found: null }],
+    ["]C1ZV-2026-001235", { message: duplicateMessage, found: null }],
+    ["ZV-2026-001234ZV-2026-001312", { message: notFoundMessage, found: null }],
+    ["zv-2026-004001 zv-2026-004002", { message: notFoundMessage, found: null }],
+  ])("%j", (text, outcome) => {
     const state = lookUpText(loaded(), text);
     expect({ message: state.message, found: state.found?.zvid ?? null }).toEqual(outcome);
     expect(state.searching).toBe(false);
@@ -139,6 +142,7 @@ describe("identifiers with spaces at their ends", () => {
     ["padded, then bare", ["  zv-2026-001293  ", "zv-2026-001293"], ["ZV-2026-001293", duplicateMessage]],
     ["bare, then padded", ["zv-2026-001293", "\tZV-2026-001293 "], ["ZV-2026-001293", duplicateMessage]],
     ["padded twice", [" zv-2026-001293", "zv-2026-001293\t"], ["ZV-2026-001293", duplicateMessage]],
+    ["with a symbology prefix, then without", ["]C1zv-2026-001293", "ZV-2026-001293"], ["ZV-2026-001293", duplicateMessage]],
   ])("%s: the unit is placed once, under its trimmed upper-case ZVID", (_, texts, outcomes) => {
     expect(scan(texts)).toEqual({ outcomes, zvids: ["ZV-2026-001293"], totals: once });
   });
@@ -147,9 +151,9 @@ describe("identifiers with spaces at their ends", () => {
     expect(scan(["  zv-2026-001234 "]).outcomes).toEqual([duplicateMessage]);
   });
 
-  it("looks up the trimmed text", () => {
+  it("looks up the identifier the text holds", () => {
     expect(scan(["  12345  "]).outcomes).toEqual([notFoundMessage]);
-    expect(lookUpText(loaded(), " abc-Zv-7\t").found?.zvid).toBe("ABC-ZV-7");
+    expect(lookUpText(loaded(), "]C1 zv-2026-001293\t").found?.zvid).toBe("ZV-2026-001293");
   });
 });
 
@@ -187,14 +191,14 @@ describe("itemAdded", () => {
   it("does nothing without a found unit or without a pallet", () => {
     const state = loaded();
     expect(reduce(state, { type: "itemAdded", now })).toBe(state);
-    const noPallet = { ...lookUpText(state, "zv-1"), pallet: null };
+    const noPallet = { ...lookUpText(state, "zv-2026-000001"), pallet: null };
     expect(reduce(noPallet, { type: "itemAdded", now })).toBe(noPallet);
   });
 
   it("gives a free identifier after a removal", () => {
     const afterRemoval = remove(loaded(), "Apple Watch Series 7");
-    const first = reduce(lookUpText(afterRemoval, "zv-a"), { type: "itemAdded", now });
-    const second = reduce(lookUpText(remove(first, "iPhone 13 Pro - 256GB - Graphite"), "zv-b"), { type: "itemAdded", now });
+    const first = reduce(lookUpText(afterRemoval, "zv-2026-000002"), { type: "itemAdded", now });
+    const second = reduce(lookUpText(remove(first, "iPhone 13 Pro - 256GB - Graphite"), "zv-2026-000003"), { type: "itemAdded", now });
     const ids = second.items.map((item) => item.id);
     expect(new Set(ids).size).toBe(ids.length);
   });

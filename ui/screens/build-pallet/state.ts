@@ -1,5 +1,5 @@
 import { closeDialog, openDialog, reduceDialogs, type DialogAction } from "../../lib";
-import { toPalletItem, type InventoryItem, type Pallet, type PalletItem } from "../../model";
+import { scannedZvid, toPalletItem, type InventoryItem, type Pallet, type PalletItem } from "../../model";
 import { sampleLookupRecord } from "./samples";
 
 export const LOOKUP_DELAY_MS = 300;
@@ -47,20 +47,19 @@ export type BuildAction =
 export type LookupOutcome = { kind: "duplicate" } | { kind: "found"; item: InventoryItem } | { kind: "notFound" };
 
 /**
- * The built-in lookup: the duplicate check against the pallet first, then any text holding "zv-".
- * A pasted or keyed code can carry spaces at its ends; they are no part of the identifier, so the
- * check and the unit's ZVID both take the trimmed text.
+ * The built-in lookup: a text that holds one ZVID finds the sample record under that ZVID, unless a
+ * unit of the pallet already has it; any other text finds nothing.
  */
 export function lookUp(text: string, items: readonly PalletItem[]): LookupOutcome {
-  const zvid = text.trim().toUpperCase();
+  const zvid = scannedZvid(text);
+  if (zvid === null) return { kind: "notFound" };
   if (items.some((item) => item.zvid.toUpperCase() === zvid)) return { kind: "duplicate" };
-  if (zvid.includes("ZV-")) return { kind: "found", item: { ...sampleLookupRecord(), zvid } };
-  return { kind: "notFound" };
+  return { kind: "found", item: { ...sampleLookupRecord(), zvid } };
 }
 
 /** A lookup needs some text besides white space. */
-export function canLookUp(state: BuildState): boolean {
-  return state.text.trim() !== "";
+export function canLookUp(text: string): boolean {
+  return text.trim() !== "";
 }
 
 /** "Search" is pressable with any text, spaces included, while no lookup runs. */
@@ -87,7 +86,7 @@ export function reduce(state: BuildState, action: BuildAction): BuildState {
     case "typed":
       return { ...state, text: action.text, message: null, found: null };
     case "lookupStarted":
-      if (!canLookUp(state)) return state;
+      if (!canLookUp(state.text)) return state;
       return { ...state, searching: true, message: null, found: null };
     case "lookupSettled": {
       const outcome = lookUp(action.text, action.items);

@@ -4,6 +4,7 @@ import { paths, useSampleLoad, useScreenTimer } from "../../lib";
 import { newTimestamp, type PalletItem } from "../../model";
 import { screenSamples } from "./samples";
 import { canLookUp, initialState, LOOKUP_DELAY_MS, reduce, type BuildDialog } from "./state";
+import { useEarlyKeys } from "./useEarlyKeys";
 
 /** The screen's state, its timers and the handle on the identifier field. */
 export function useBuildPallet() {
@@ -25,12 +26,31 @@ export function useBuildPallet() {
     reload();
   }, [palletId, reload]);
 
-  const lookUp = () => {
-    if (!canLookUp(state)) return;
-    const { text, items } = state;
-    dispatch({ type: "lookupStarted" });
-    after(LOOKUP_DELAY_MS, () => dispatch({ type: "lookupSettled", text, items }));
+  // The text stays once a lookup has answered, selected, so that the next code replaces it. Not when
+  // it was edited meanwhile, or when the focus has gone elsewhere.
+  const selectUnedited = (text: string) => {
+    const field = fieldRef.current;
+    if (field !== null && field === document.activeElement && field.value === text) field.select();
   };
+
+  const startLookup = (text: string, items: readonly PalletItem[]) => {
+    if (!canLookUp(text)) return;
+    dispatch({ type: "lookupStarted" });
+    after(LOOKUP_DELAY_MS, () => {
+      dispatch({ type: "lookupSettled", text, items });
+      selectUnedited(text);
+    });
+  };
+  const lookUp = () => startLookup(state.text, state.items);
+
+  // What was typed while the spinner showed goes into the field once it is there.
+  useEarlyKeys(loading, fieldRef, ({ text, lookups }) => {
+    for (const looked of lookups) {
+      dispatch({ type: "typed", text: looked });
+      startLookup(looked, state.items);
+    }
+    dispatch({ type: "typed", text });
+  });
 
   const add = () => {
     dispatch({ type: "itemAdded", now: newTimestamp() });

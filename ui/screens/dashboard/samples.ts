@@ -1,6 +1,6 @@
 import { sampleSource } from "../../lib";
 import { palletStatuses, type DashboardStats, type PalletStatus } from "../../model";
-import { samplePallets, sampleTotals } from "../../samples";
+import { sampleCategoryCounts, samplePallets, sampleTotals } from "../../samples";
 
 const palletsByStatus: Record<PalletStatus, number> = { BUILDING: 5, COMPLETE: 8, LISTED: 12, SOLD: 15, SHIPPED: 7 };
 
@@ -19,11 +19,7 @@ export const sampleStats: DashboardStats = {
   recentPallets: samplePallets.slice(0, 4),
   statusDistribution: palletStatuses.map((status) => ({ status, count: palletsByStatus[status] })),
   categoryDistribution: [
-    { category: "MIXED", count: 15 },
-    { category: "PHONES", count: 10 },
-    { category: "LAPTOPS", count: 8 },
-    { category: "GAMING", count: 6 },
-    { category: "TVS", count: 4 },
+    ...sampleCategoryCounts,
     { category: "APPLIANCES", count: 2 },
     { category: "AUDIO", count: 1 },
     { category: "TABLETS", count: 1 },

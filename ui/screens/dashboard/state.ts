@@ -1,5 +1,4 @@
-import { formatCurrency, type DashboardStats } from "../../model";
-import type { GlyphName } from "../../components";
+import { formatCurrency, type DashboardStats, type GlyphName } from "../../model";
 
 export type DashboardState = {
   /** Absent until loaded; still absent after a failed load, which shows the failure view. */

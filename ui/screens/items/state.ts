@@ -6,13 +6,13 @@ import {
   type SelectOption,
 } from "../../model";
 
-export interface ItemsState {
+export type ItemsState = {
   items: PalletItem[];
   search: string;
   categoryFilter: CategoryFilter;
   /** "ALL" or a pallet id. */
   palletFilter: string;
-}
+};
 
 export type ItemsAction =
   | { type: "loaded"; items: PalletItem[] }

@@ -1,9 +1,9 @@
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Glyph, type GlyphName } from "../../components";
+import { Glyph } from "../../components";
 import { TiltCardLayer } from "../../effects";
 import { cn, paths } from "../../lib";
-import type { Pallet } from "../../model";
+import type { GlyphName, Pallet } from "../../model";
 import type { PalletsAction } from "./state";
 
 const entryClasses = "flex w-full items-center gap-2 px-4 py-2 text-sm hover:bg-bg-tertiary";

@@ -25,7 +25,7 @@ export interface CreateForm {
   notes: string;
 }
 
-export interface PalletsState {
+export type PalletsState = {
   pallets: Pallet[];
   search: string;
   statusFilter: StatusFilter;
@@ -35,7 +35,7 @@ export interface PalletsState {
   /** Id of the card whose menu is unfolded. */
   openMenu: string | null;
   form: CreateForm;
-}
+};
 
 export type PalletsAction =
   | { type: "loaded"; pallets: Pallet[] }

@@ -3,7 +3,7 @@ import { Button, Glyph, LoadingSpinner, PageHeader, Select } from "../../compone
 import { useDocumentTitle, useSampleLoad } from "../../lib";
 import { CategoryShares } from "./CategoryShares";
 import { SalesTrendChart } from "./SalesTrendChart";
-import { categoryShares, monthlySales, screenSamples } from "./samples";
+import { screenSamples } from "./samples";
 import { initialState, isPeriod, periods, reduce } from "./state";
 import { SummaryFigures } from "./SummaryFigures";
 import { TopCategories } from "./TopCategories";
@@ -12,7 +12,7 @@ import { ValueTable } from "./ValueTable";
 const periodOptions = periods.map(({ value, label }) => ({ value, label }));
 
 export function ReportsPage() {
-  const [{ period, sales, value }, dispatch] = useReducer(reduce, initialState);
+  const [{ period, reports }, dispatch] = useReducer(reduce, initialState);
   useDocumentTitle("Reports");
   const { loading, reload } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
@@ -23,7 +23,8 @@ export function ReportsPage() {
     reload();
   };
 
-  if (loading || sales === null || value === null) return <LoadingSpinner />;
+  if (loading || reports === null) return <LoadingSpinner />;
+  const { sales, value, trend, shares } = reports;
 
   return (
     <div className="space-y-6">
@@ -49,8 +50,8 @@ export function ReportsPage() {
       />
       <SummaryFigures sales={sales} value={value} />
       <div className="grid grid-cols-1 gap-6 lg:grid-cols-2">
-        <SalesTrendChart series={monthlySales} />
-        <CategoryShares shares={categoryShares} />
+        <SalesTrendChart series={trend} />
+        <CategoryShares shares={shares} />
       </div>
       <ValueTable report={value} />
       <TopCategories rows={sales.topCategories} />

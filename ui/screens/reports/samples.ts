@@ -1,6 +1,6 @@
 import { sampleSource } from "../../lib";
-import type { CategoryShare, MonthlySales, SalesReport, ValueReport } from "../../model";
-import { sampleTotals } from "../../samples";
+import type { CategoryShare, MonthlySales, PalletCategory, SalesReport, ValueReport } from "../../model";
+import { sampleCategoryCounts, sampleTotals } from "../../samples";
 
 export const sampleSalesReport: SalesReport = {
   period: "February 2026",
@@ -38,17 +38,18 @@ export const monthlySales: readonly MonthlySales[] = [
   { month: "Feb", sales: 38000 },
 ];
 
-/** Pallets per category, with their shares as stored. */
+/** The shares as stored beside the counts, in whole per cent. */
+const storedPercentages: Partial<Record<PalletCategory, number>> = { MIXED: 32, PHONES: 21, LAPTOPS: 17, GAMING: 13, TVS: 9 };
+
+/** Pallets per category, with their shares as stored; the rest counted as OTHER. */
 export const categoryShares: readonly CategoryShare[] = [
-  { category: "MIXED", count: 15, percentage: 32 },
-  { category: "PHONES", count: 10, percentage: 21 },
-  { category: "LAPTOPS", count: 8, percentage: 17 },
-  { category: "GAMING", count: 6, percentage: 13 },
-  { category: "TVS", count: 4, percentage: 9 },
+  ...sampleCategoryCounts.map(({ category, count }) => ({ category, count, percentage: storedPercentages[category] ?? 0 })),
   { category: "OTHER", count: 4, percentage: 8 },
 ];
 
 export const screenSamples = sampleSource(() => ({
   sales: structuredClone(sampleSalesReport),
   value: structuredClone(sampleValueReport),
+  trend: structuredClone(monthlySales),
+  shares: structuredClone(categoryShares),
 }));

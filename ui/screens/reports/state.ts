@@ -1,4 +1,4 @@
-import type { CategoryValue, MonthlySales, SalesReport, ValueReport } from "../../model";
+import type { CategoryShare, CategoryValue, MonthlySales, SalesReport, ValueReport } from "../../model";
 
 export const periods = [
   { value: "week", label: "This Week" },
@@ -9,24 +9,28 @@ export const periods = [
 
 export type Period = (typeof periods)[number]["value"];
 
-export type ReportsState = {
-  period: Period;
-  sales: SalesReport | null;
-  value: ValueReport | null;
+/** What a load brings: the two reports, the six-month sales trend and the shares of each category. */
+export type Reports = {
+  sales: SalesReport;
+  value: ValueReport;
+  trend: readonly MonthlySales[];
+  shares: readonly CategoryShare[];
 };
 
-export type ReportsAction =
-  | { type: "periodChosen"; period: Period }
-  | { type: "loaded"; sales: SalesReport; value: ValueReport };
+export type ReportsState = { period: Period; reports: Reports | null };
 
-export const initialState: ReportsState = { period: "month", sales: null, value: null };
+export type ReportsAction = { type: "periodChosen"; period: Period } | ({ type: "loaded" } & Reports);
+
+export const initialState: ReportsState = { period: "month", reports: null };
 
 export function reduce(state: ReportsState, action: ReportsAction): ReportsState {
   switch (action.type) {
     case "periodChosen":
       return { ...state, period: action.period };
-    case "loaded":
-      return { ...state, sales: action.sales, value: action.value };
+    case "loaded": {
+      const { sales, value, trend, shares } = action;
+      return { ...state, reports: { sales, value, trend, shares } };
+    }
   }
 }
 

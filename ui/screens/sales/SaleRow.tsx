@@ -1,8 +1,8 @@
 import type { Dispatch } from "react";
 import { Link } from "react-router";
-import { Badge, Button, ButtonLink, FadingTableRow, Glyph, PalletMeta, TableCell, Tooltip, type GlyphName } from "../../components";
+import { Badge, Button, ButtonLink, FadingTableRow, Glyph, PalletMeta, TableCell, Tooltip } from "../../components";
 import { cn, paths } from "../../lib";
-import { formatCurrency, formatDate, paymentBadgeVariant, type Sale } from "../../model";
+import { formatCurrency, formatDate, paymentBadgeVariant, type GlyphName, type Sale } from "../../model";
 import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction } from "./state";
 
 // Names, methods and tracking numbers are typed by the user: an unbroken one breaks inside its cell,

@@ -2,27 +2,16 @@ import { useReducer, type ChangeEvent } from "react";
 import { Button, CardContent, Field, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
 import { BorderBeam } from "../../effects";
 import { useDocumentTitle, useSampleLoad, useScreenTimer } from "../../lib";
-import { categoryOptions, palletCategories, type AppSettings, type PalletCategory } from "../../model";
+import { categoryOptions, type AppSettings } from "../../model";
 import { AboutBox } from "./AboutBox";
 import { ApiBox } from "./ApiBox";
 import { screenSamples } from "./samples";
 import { NotificationSwitch } from "./NotificationSwitch";
 import { pressSave } from "./saveSequence";
 import { SettingsSection } from "./SettingsSection";
-import { initialState, reduce, saveLabel, settingChanged } from "./state";
+import { currencyOptions, initialState, isCategory, isCurrency, reduce, saveLabel, settingChanged } from "./state";
 import { ThemeChoice } from "./ThemeChoice";
 import { ThresholdSlider } from "./ThresholdSlider";
-
-const currencyOptions: { value: AppSettings["currency"]; label: string }[] = [
-  { value: "USD", label: "USD ($)" },
-  { value: "EUR", label: "EUR (€)" },
-  { value: "GBP", label: "GBP (£)" },
-  { value: "CAD", label: "CAD (C$)" },
-];
-
-const isCategory = (value: string): value is PalletCategory => (palletCategories as readonly string[]).includes(value);
-const isCurrency = (value: string): value is AppSettings["currency"] =>
-  currencyOptions.some((option) => option.value === value);
 
 /** A list box's change handler that hands on only the values `accepts` knows. */
 function onChosen<T extends string>(accepts: (value: string) => value is T, use: (value: T) => void) {

@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
-import { CardHeading, type GlyphName } from "../../components";
+import { CardHeading } from "../../components";
 import { SpotlightCard } from "../../effects";
+import type { GlyphName } from "../../model";
 import { staggered } from "../../theme";
 
 export type SettingsSectionProps = {

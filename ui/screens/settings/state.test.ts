@@ -1,6 +1,15 @@
 import { describe, expect, it } from "vitest";
 import { defaultSettings } from "./samples";
-import { initialState, reduce, saveLabel, settingChanged, type SettingsAction, type SettingsState } from "./state";
+import {
+  initialState,
+  isCategory,
+  isCurrency,
+  reduce,
+  saveLabel,
+  settingChanged,
+  type SettingsAction,
+  type SettingsState,
+} from "./state";
 
 const loaded: SettingsState = reduce(initialState, {
   type: "loaded",
@@ -50,5 +59,21 @@ describe("save label", () => {
     const state = run(loaded, ...actions);
     expect(saveLabel(state)).toBe(label);
     expect(state.saving).toBe(saving);
+  });
+});
+
+describe("list box values", () => {
+  it.each([
+    ["isCategory", "TABLETS", true, isCategory],
+    ["isCategory", "OTHER", true, isCategory],
+    ["isCategory", "tablets", false, isCategory],
+    ["isCategory", "toString", false, isCategory],
+    ["isCategory", "", false, isCategory],
+    ["isCurrency", "CAD", true, isCurrency],
+    ["isCurrency", "JPY", false, isCurrency],
+    ["isCurrency", "usd", false, isCurrency],
+    ["isCurrency", "", false, isCurrency],
+  ] as const)("%s takes %j: %s", (_, value, expected, accepts) => {
+    expect(accepts(value)).toBe(expected);
   });
 });

@@ -1,4 +1,4 @@
-import type { AppSettings } from "../../model";
+import { palletCategories, type AppSettings, type PalletCategory } from "../../model";
 
 /** How long a save takes, and how long its confirmation shows. */
 export const SAVE_MS = 500;
@@ -45,6 +45,23 @@ export function reduce(state: SettingsState, action: SettingsAction): SettingsSt
     case "confirmationEnded":
       return { ...state, saved: false };
   }
+}
+
+export const currencyOptions: { value: AppSettings["currency"]; label: string }[] = [
+  { value: "USD", label: "USD ($)" },
+  { value: "EUR", label: "EUR (€)" },
+  { value: "GBP", label: "GBP (£)" },
+  { value: "CAD", label: "CAD (C$)" },
+];
+
+/** Whether a list box's value is a category. */
+export function isCategory(value: string): value is PalletCategory {
+  return (palletCategories as readonly string[]).includes(value);
+}
+
+/** Whether a list box's value is one of the currencies offered. */
+export function isCurrency(value: string): value is AppSettings["currency"] {
+  return currencyOptions.some((option) => option.value === value);
 }
 
 export type SaveLabel = "Saved!" | "Saving..." | "Save Changes";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the engine costs under the app's own window, whatever the interface does: a build of the app
 # that embeds, in place of the interface, the smallest page that does what a scan does in plain DOM
-# script (scripts/engine-floor/). First its start beside MiniBrowser on the app's documents, measured
+# script (engine-floor/ beside this script). First its start beside MiniBrowser on the app's documents, measured
 # as first-paint.sh measures the app. Then the resident memory of its processes while FLOOR_CYCLES
 # (1,000) codes are typed as X11 keys, each ended with Return, three ways: the keys alone (the field
 # cleared), the keys and a table row of five texts per code, and the rows added from script with no
@@ -14,34 +14,34 @@
 # or at once (Z). FLOOR_WAYS picks the ways (K R T A C P W X Z); FLOOR_START=0 leaves out the start;
 # FLOOR_DOCUMENTS names another folder of pages to embed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 floor_build=${FLOOR_BUILD_DIR:-build-floor}
 cycles=${FLOOR_CYCLES:-1000}
 mark=${FLOOR_MARK:-250}
 scan_cycles=${FLOOR_SCAN_CYCLES:-400}
 ways=${FLOOR_WAYS:-K R T A C P W X Z}
 
+source scripts/bench/measure.sh
+begin_session engine-floor
+fail_label=engine-floor
+
 cmake -S . -B "$floor_build" -DCMAKE_BUILD_TYPE=Release -DZELVASTACK_BUILD_TESTS=OFF -DZELVASTACK_BUILD_BENCH=OFF \
-  -DZELVASTACK_DOCUMENTS="${FLOOR_DOCUMENTS:-$PWD/scripts/engine-floor}" >/dev/null
-cmake --build "$floor_build" -j "$(nproc)" --target zelvastack >/dev/null
+  -DZELVASTACK_DOCUMENTS="${FLOOR_DOCUMENTS:-$PWD/scripts/bench/engine-floor}" >/dev/null || fail "the floor build did not configure"
+cmake --build "$floor_build" -j "$(nproc)" --target zelvastack >/dev/null || fail "the floor build failed"
 app="$floor_build/zelvastack"
 
-[ "${FLOOR_START:-1}" = 0 ] || APP="$app" PAINT_LABEL="the bare page" scripts/first-paint.sh
-
-source scripts/virtual-display.sh
-begin_session engine-floor
-app_pid=""
-trap 'stop_process "$app_pid"; end_session' EXIT
+[ "${FLOOR_START:-1}" = 0 ] || APP="$app" PAINT_LABEL="the bare page" scripts/bench/first-paint.sh
 
 # Resident memory in KiB of the app's processes: all of them, then the web process alone.
 resident() {
-  local pid all=0 web=0 kib
-  for pid in $(process_tree "$app_pid"); do
-    kib=$(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null) || continue
-    all=$((all + kib))
-    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = WebKitWebProces ] && web=$((web + kib))
+  local pids web=() pid all web_all
+  mapfile -t pids < <(process_tree "$app_pid")
+  for pid in "${pids[@]}"; do
+    if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = WebKitWebProces ]; then web+=("$pid"); fi
   done
-  echo "$all $web"
+  read -r all _ < <(resident_kib "${pids[@]}")
+  read -r web_all _ < <(resident_kib "${web[@]}")
+  echo "$all $web_all"
 }
 
 # The X11 key names that type $1.
@@ -55,14 +55,12 @@ keys_of() {
 # One run of the way given, named $2: K (keys alone), R (keys and rows), T (rows from script), a scan
 # (A, B, C, J, P) or an opacity change (W, X, Z).
 run_way() {
-  local way=$1 window cycle all web first_all first_web log cycles=$cycles mark=$mark
+  local way=$1 window cycle all web first_all first_web cycles=$cycles mark=$mark
   if [[ $way == [ABCJP] ]]; then cycles=$scan_cycles mark=$((scan_cycles / 4)); fi
-  log=$(mktemp /tmp/zelvastack-floor.XXXXXX)
-  zv_scratch+=("$log")
   start_virtual_display >/dev/null
   NO_AT_BRIDGE=1 "$app" >"$log" 2>&1 &
   app_pid=$!
-  window=$(wait_for_window_of "$app_pid" 60) || { cat "$log" >&2; echo "engine-floor: no window" >&2; exit 1; }
+  window=$(wait_for_window_of "$app_pid" 60) || fail "no window"
   sleep 3
   read -r all web < <(resident)
   printf 'engine-floor: %-22s start %8d KB, web process %8d KB\n' "$2" "$all" "$web"
