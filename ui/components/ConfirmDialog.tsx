@@ -32,13 +32,15 @@ export function ConfirmDialog({
   children,
 }: ConfirmDialogProps) {
   // The question and what follows it (say, the figures the action changes) describe the dialog.
-  const bodyId = useId();
+  // (each by its own id: WebKit leaves a description list out of the text of an element around it).
+  const ids = useId();
+  const describedBy = children === undefined ? `${ids}-question` : `${ids}-question ${ids}-details`;
   return (
-    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus} aria-describedby={bodyId}>
-      <div id={bodyId}>
-        <p className="text-text-secondary">{question}</p>
-        {children}
-      </div>
+    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus} aria-describedby={describedBy}>
+      <p id={`${ids}-question`} className="text-text-secondary">
+        {question}
+      </p>
+      {children !== undefined && <div id={`${ids}-details`}>{children}</div>}
       <ModalFooter onCancel={onClose}>
         <Button type="button" variant={confirmVariant} onClick={onConfirm}>
           {confirmLabel}

@@ -104,7 +104,12 @@ def go(app, link, heading):
 
 
 def status_text(app, role_name):
-    return [text_of(node) for node in walk(app.document()) if role(node) == role_name]
+    return [f"{node.name} {text_of(node)}" for node in walk(app.document()) if role(node) == role_name]
+
+
+def shows(app, role_name, text):
+    """Whether a region of role `role_name` shows `text`."""
+    return any(text in shown for shown in status_text(app, role_name))
 
 
 def main():
@@ -170,25 +175,29 @@ def run(app):
     wait_until("the ZVID field to take the focus", lambda: app.focused() == field, timeout=5)
     app.type("12345")
     app.keys("Return")
-    wait_until("the not-found alert", lambda: "Item not found. Please check the ZVID." in status_text(app, "notification"))
+    wait_until("the not-found alert", lambda: shows(app, "notification", "Item not found. Please check the ZVID."))
     check("Build: the not-found alert", True, "")
     app.keys("ctrl+a")
     app.type("ZV-2026-009999")
     app.keys("Return")
     found = "Item found: MacBook Air M2 - 256GB, press Enter to add"
     try:
-        wait_until("the found status", lambda: found in status_text(app, "status bar"))
+        wait_until("the found status", lambda: shows(app, "status bar", found))
     except AssertionError:
         pass
-    check("Build: the found status", found in status_text(app, "status bar"), f"status {status_text(app, 'status bar')}")
+    check("Build: the found status", shows(app, "status bar", found), f"status {status_text(app, 'status bar')}")
     app.keys("Return")
     added = "Added MacBook Air M2 - 256GB. 4 items on pallet"
     try:
-        wait_until("the added status", lambda: added in status_text(app, "status bar"))
+        wait_until("the added status", lambda: shows(app, "status bar", added))
     except AssertionError:
         pass
-    check("Build: the added status", added in status_text(app, "status bar"), f"status {status_text(app, 'status bar')}")
-    check("Build: the field keeps the focus", app.focused() == field, f"focus on {app.focused() and describe(app.focused())}")
+    check("Build: the added status", shows(app, "status bar", added), f"status {status_text(app, 'status bar')}")
+    # The next key goes to the field: the focus never left it.
+    app.type("Z")
+    typed = wait_until("the key in the field", lambda: text_of(field) == "Z", timeout=5) if text_of(field) != "Z" else True
+    check("Build: the field keeps the focus", typed, f"the field holds {text_of(field)!r}")
+    app.keys("BackSpace")
     dialog = expect_dialog(app, app.find("push button", "Remove iPhone 13 Pro - 256GB - Graphite")
                            or app.find("push button", "Remove"), "Remove Item", "Are you sure you want to remove")
     close_dialog(app, dialog)

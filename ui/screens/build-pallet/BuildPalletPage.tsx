@@ -35,6 +35,8 @@ export function BuildPalletPage() {
           canSearch={canPressSearch(state)}
           message={state.message}
           found={state.found}
+          status={state.status}
+          statusCount={state.statusCount}
           onType={screen.type}
           onEnter={screen.enter}
           onSearch={screen.lookUp}
