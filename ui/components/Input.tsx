@@ -1,6 +1,6 @@
 import { m, useMotionTemplate, useMotionValue } from "motion/react";
 import type { ComponentProps, MouseEvent } from "react";
-import { cn } from "../lib";
+import { cn, singleLineChange } from "../lib";
 import { useFieldNames } from "./Field";
 
 export type InputProps = ComponentProps<"input">;
@@ -10,9 +10,9 @@ const GLOW_RADIUS = 100;
 /**
  * The dialog text field. Its 2 px frame carries a yellow glow around the pointer; the field covers
  * everything inside the frame, so the glow shows only on the ring. The glow moves through motion
- * values, so pointer moves never re-render the field.
+ * values, so pointer moves never re-render the field. A tab that arrives in it becomes a space.
  */
-export function Input({ type = "text", className, ...props }: InputProps) {
+export function Input({ type = "text", className, onChange, ...props }: InputProps) {
   const names = useFieldNames();
   const x = useMotionValue(0);
   const y = useMotionValue(0);
@@ -46,6 +46,7 @@ export function Input({ type = "text", className, ...props }: InputProps) {
           className,
         )}
         {...props}
+        onChange={singleLineChange(onChange)}
       />
     </m.div>
   );

@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "../lib";
+import { cn, singleLineChange } from "../lib";
 import type { GlyphName } from "../model";
 import { Glyph } from "./glyphs";
 
@@ -12,8 +12,18 @@ export type SearchFieldProps = ComponentProps<"input"> & {
   inputClassName?: string;
 };
 
-/** The search field of the list screens; every attribute but the class names goes to the text field. */
-export function SearchField({ glyph = "search", className, inputClassName, type = "text", ...props }: SearchFieldProps) {
+/**
+ * The search field of the list screens; every attribute but the class names goes to the text field.
+ * A tab that arrives in it becomes a space.
+ */
+export function SearchField({
+  glyph = "search",
+  className,
+  inputClassName,
+  type = "text",
+  onChange,
+  ...props
+}: SearchFieldProps) {
   return (
     <div className={cn("relative flex-1", className)}>
       <Glyph
@@ -28,6 +38,7 @@ export function SearchField({ glyph = "search", className, inputClassName, type 
           inputClassName,
         )}
         {...props}
+        onChange={singleLineChange(onChange)}
       />
     </div>
   );

@@ -62,6 +62,10 @@ test.describe("Input", () => {
     await expect.poll(async () => shadowLayers((await computed(field, ["box-shadow"]))["box-shadow"])).toEqual(inputShadow);
   });
 
+  test("a number field draws the platform's stepper in the dark scheme", async ({ page }) => {
+    await expect(page.getByPlaceholder("0.00")).toHaveCSS("color-scheme", "dark");
+  });
+
   test("the glow is painted in the brand yellow's second name, --zv-yellow", async ({ page }) => {
     const root = await page.evaluate(rootProperties, ["--zv-yellow", "--color-zv-yellow"]);
     expect(root).toEqual(["#f1c40f", "#f1c40f"]);

@@ -4,6 +4,9 @@ import { goTo } from "./pages/navigation";
 import { SalesPage } from "./pages/sales";
 import { focusRingCuts, glyphGap as glyphGapOf } from "../probes";
 
+const red = "rgb(235, 61, 59)";
+const green = "rgb(2, 219, 168)";
+
 test.describe("sales", () => {
   let sales: SalesPage;
   test.beforeEach(async ({ page }) => {
@@ -52,11 +55,6 @@ test.describe("sales", () => {
     const strip = (await page.getByRole("tab").first().boundingBox())!;
     const search = (await sales.search.boundingBox())!;
     expect(search.y - (strip.y + strip.height)).toBe(40);
-  });
-
-  test("the price field draws the platform's stepper in the dark scheme", async () => {
-    await sales.button("Record Sale").click();
-    await expect(sales.recordSale.price).toHaveCSS("color-scheme", "dark");
   });
 
   test("the eye button and the pallet name lead to the pallet", async ({ page }) => {
@@ -112,10 +110,10 @@ test.describe("sales", () => {
     await expect(form.paymentMethod).toHaveValue("");
   });
 
-  test("a price typed key by key stands in the field and is the price recorded", async () => {
-    for (const [pallet, price, shown] of [
-      ["TV Lot #003 ($7,500.00)", "10.05", "$10.05"],
-      ["Premium Phones #015 ($4,500.00)", "2799.05", "$2,799.05"],
+  test("a price typed key by key stands in the field and is the price recorded; a loss reads red", async () => {
+    for (const [pallet, price, shown, profit] of [
+      ["TV Lot #003 ($7,500.00)", "10.05", "$10.05", "-$4,189.95 profit"],
+      ["Premium Phones #015 ($4,500.00)", "1,200.50", "$1,200.50", "-$999.50 profit"],
     ]) {
       await sales.button("Record Sale").click();
       const form = sales.recordSale;
@@ -126,26 +124,50 @@ test.describe("sales", () => {
       await expect(form.price).toHaveValue(price);
       await form.submit.click();
       await expect(form.dialog).toHaveCount(0);
-      await expect(sales.rows.first()).toContainText(pallet.split(" (")[0]);
-      await expect(sales.rows.first()).toContainText(shown);
+      const row = sales.rows.first();
+      await expect(row).toContainText(pallet.split(" (")[0]);
+      await expect(row).toContainText(shown);
+      await expect(row.getByText(profit)).toHaveCSS("color", red);
     }
+    await expect(sales.row("Gaming Lot #008").getByText("+$1,300.00 profit")).toHaveCSS("color", green);
+    // $3,300.00 of sample profit, less the two losses.
+    await expect(sales.figure("Profit")).toHaveText("-$1,889.45");
+    await expect(sales.figure("Profit")).toHaveCSS("color", red);
   });
 
-  test("a price of 0 or below, typed key by key, records nothing", async () => {
+  test("a price the field cannot take, typed key by key, says why and records nothing", async ({ page }) => {
     await sales.button("Record Sale").click();
     const form = sales.recordSale;
     await form.pallet.selectOption({ label: "TV Lot #003 ($7,500.00)" });
     await form.customer.selectOption({ label: "Jordan Vale" });
     await expect(form.submit).toBeEnabled();
-    for (const price of ["-5", "0", "-0.01"]) {
+    await expect(form.price).toHaveAttribute("inputmode", "decimal");
+    await expect(form.price).toHaveAttribute("aria-invalid", "false");
+    for (const [price, message] of [
+      ["12.3.4", "Enter an amount in dollars, such as 1,200.50"],
+      ["€1.200,50", "Enter an amount in dollars, such as 1,200.50"],
+      ["1,200.505", "Enter an amount in dollars, such as 1,200.50"],
+      ["abc", "Enter an amount in dollars, such as 1,200.50"],
+      ["-5", "Enter a price above $0.00"],
+      ["0", "Enter a price above $0.00"],
+    ]) {
       await form.price.selectText();
       await form.price.pressSequentially(price);
       await expect(form.price).toHaveValue(price);
+      await expect(form.price).toHaveAccessibleDescription(message);
+      await expect(form.price).toHaveAttribute("aria-invalid", "true");
+      await expect(form.dialog.getByText(message)).toHaveCSS("color", red);
       await expect(form.submit).toBeDisabled();
     }
+    await expectNoAxeViolations(page);
     await form.price.selectText();
-    await form.price.pressSequentially("0.01");
+    await form.price.pressSequentially("$0.01");
+    await expect(form.price).toHaveAccessibleDescription("");
+    await expect(form.price).toHaveAttribute("aria-invalid", "false");
     await expect(form.submit).toBeEnabled();
+    await form.price.fill("");
+    await expect(form.dialog.getByText(/^Enter /)).toHaveCount(0);
+    await expect(form.submit).toBeDisabled();
   });
 
   test("the tabs take the keyboard's focus with their rings whole", async ({ page }) => {
@@ -157,7 +179,7 @@ test.describe("sales", () => {
     }
   });
 
-  test("a sale is marked paid, then shipped; the tracking text outlives Cancel", async () => {
+  test("a sale is marked paid, then shipped; the tracking text outlives Cancel and is stored trimmed", async ({ page }) => {
     await sales.recordSaleOf("TV Lot #003 ($7,500.00)", "Jordan Vale");
     const tvLot = sales.row("TV Lot #003");
     await tvLot.getByRole("button", { name: "Mark as Paid" }).click();
@@ -167,21 +189,27 @@ test.describe("sales", () => {
 
     const ship = sales.markShipped;
     await sales.row("Gaming Lot #008").getByRole("button", { name: "Mark as Shipped" }).click();
-    await ship.tracking.fill("TRK-42");
+    await ship.tracking.pressSequentially(" TRK");
+    // As a program or an input method hands the field a text with a tab in it.
+    await page.keyboard.insertText("\t42 ");
+    await expect(ship.tracking).toHaveValue(" TRK 42 ");
     await ship.cancel.click();
     await expect(ship.dialog).toHaveCount(0);
     await tvLot.getByRole("button", { name: "Mark as Shipped" }).click();
     await expect(ship.dialog).toContainText("Mark TV Lot #003 as shipped to Jordan Vale?");
-    await expect(ship.tracking).toHaveValue("TRK-42");
+    await expect(ship.tracking).toHaveValue(" TRK 42 ");
     await ship.submit.click();
     await expect(ship.dialog).toHaveCount(0);
     await expect(tvLot).toContainText("Shipped");
-    await expect(tvLot).toContainText("TRK-42");
+    await expect(tvLot.locator(".font-mono")).toHaveText("TRK 42");
     await expect(tvLot.getByRole("button")).toHaveCount(0);
 
     const gaming = sales.row("Gaming Lot #008");
     await gaming.getByRole("button", { name: "Mark as Shipped" }).click();
     await expect(ship.tracking).toHaveValue("");
+    await ship.tracking.pressSequentially("  ");
+    await expect(ship.submit).toBeDisabled();
+    await ship.tracking.fill("");
     await ship.submit.click();
     await expect(gaming.getByText("Shipped", { exact: true })).toBeVisible();
     await expect(gaming.locator(".font-mono")).toHaveCount(0);

@@ -1,10 +1,13 @@
 import { describe, expect, test } from "vitest";
-import { dialogField, firstCells, firstRowText, foundZvid, scanField } from "../probes";
+import { dialogField, firstCells, firstRowText, foundZvid, insertText, rowTexts, scanField, textColour } from "../probes";
 import { useKeyboardApp } from "../window";
 
 const { app, keys } = useKeyboardApp();
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
+// Whatever order the driver hands an object's keys back in.
+const reads = (seen: object | null, expected: object) =>
+  seen !== null && same(Object.entries(seen).sort(), Object.entries(expected).sort());
 // What the scan panel shows besides, when a wait on it fails: the field, and a lookup message,
 // "Searching..." or the rows.
 const scanPanel = {
@@ -35,21 +38,61 @@ describe("typing from the display's keyboard", () => {
     await app.waitFor(scanField, emptyAndFocused, "the identifier field, empty and focused after the last unit", scanPanel);
   });
 
-  test("a sale price typed key by key is recorded as typed", async () => {
+  test("a sale price typed key by key is read in the en-US form, says why it is not taken, and a loss reads red", async () => {
     await app.goTo("Sales");
     await (await app.byName("main button", "Record Sale")).click();
-    await (await app.byName('[role="dialog"] select', "Pallet")).selectByAttribute("value", "5");
+    await (await app.byName('[role="dialog"] select', "Pallet")).selectByAttribute("value", "2");
     await (await app.byName('[role="dialog"] select', "Customer")).selectByAttribute("value", "3");
     const price = await app.byName('[role="dialog"] input', "Sale Price");
-    expect(await price.getValue()).toBe("7500");
+    expect(await price.getValue()).toBe("3800");
     await price.click();
     expect(await app.focusedName()).toBe("Sale Price");
+    const record = await app.byName('[role="dialog"] button', "Record Sale");
+
+    for (const [typed, description] of [
+      ["12.3.4", "Enter an amount in dollars, such as 1,200.50"],
+      ["1,20.00", "Enter an amount in dollars, such as 1,200.50"],
+      ["-5", "Enter a price above $0.00"],
+    ]) {
+      await keys.press("ctrl+a");
+      await keys.type(typed, 40);
+      const refused = { value: typed, focused: true, invalid: true, description };
+      await app.waitFor(dialogField, (field) => reads(field, refused), `${typed} refused, and why`, { args: ["Sale Price"] });
+      expect(await record.isEnabled()).toBe(false);
+    }
 
     await keys.press("ctrl+a");
-    await keys.type("2799.05", 40);
-    await app.waitFor(dialogField, (field) => field?.value === "2799.05", "the price typed", { args: ["Sale Price"] });
-    await (await app.byName('[role="dialog"] button', "Record Sale")).click();
-    const row = await app.waitFor(firstRowText, (text) => text.includes("TV Lot #003"), "the sale first in the table");
-    expect(row).toContain("$2,799.05");
+    await keys.type("$1,200.50", 40);
+    const taken = { value: "$1,200.50", focused: true, invalid: false, description: "" };
+    await app.waitFor(dialogField, (field) => reads(field, taken), "the price typed, taken", { args: ["Sale Price"] });
+    await record.click();
+    const row = await app.waitFor(firstRowText, (text) => text.includes("Premium Phones #015"), "the sale first in the table");
+    expect(row).toContain("$1,200.50");
+    expect(row).toContain("-$999.50 profit");
+    expect(await app.browser.execute(textColour, "-$999.50 profit")).toBe("rgb(235, 61, 59)");
+  });
+
+  test("a tracking number of spaces keeps Mark Shipped disabled, a tab is a space; the one stored is trimmed", async () => {
+    await app.goTo("Sales");
+    await (await app.byName("tbody tr button", "Mark as Shipped")).click();
+    await app.waitFor(dialogField, (field) => field?.focused === true, "the focus on the tracking number", {
+      args: ["Tracking Number (optional)"],
+    });
+    const markShipped = await app.byName('[role="dialog"] button', "Mark Shipped");
+    expect(await markShipped.isEnabled()).toBe(true);
+    await keys.type("   ", 20);
+    expect(await markShipped.isEnabled()).toBe(false);
+    // A tab that arrives in the field, as from a paste, becomes a space.
+    expect(await app.browser.execute(insertText, "PRO\t77")).toBe(true);
+    await keys.type(" ", 20);
+    await app.waitFor(dialogField, (field) => field?.value === "   PRO 77 ", "the tab taken as a space", {
+      args: ["Tracking Number (optional)"],
+    });
+    expect(await markShipped.isEnabled()).toBe(true);
+    await markShipped.click();
+    // The tracking line under the Shipped badge.
+    await app.waitFor(rowTexts, (texts) => same(texts, ["PRO 77"]), "Gaming Lot #008 shipped with its tracking number", {
+      args: ["Gaming Lot #008", ".font-mono"],
+    });
   });
 });

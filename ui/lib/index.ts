@@ -10,6 +10,6 @@ export {
 } from "./sampleSource";
 export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";
-export { textHandlers } from "./textHandlers";
+export { singleLineChange, textHandlers } from "./textHandlers";
 export { watchWindowActivity } from "./windowActivity";
 export { APP_TITLE, documentTitle, useDocumentTitle } from "./documentTitle";

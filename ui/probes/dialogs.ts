@@ -9,13 +9,27 @@ export function dialogCount(): number {
   return document.querySelectorAll('[role="dialog"]').length;
 }
 
-/** The value of the field labelled `label` in the topmost dialog and whether it is focused, or null without one. */
-export function dialogField(label: string): { value: string; focused: boolean } | null {
+/**
+ * The value of the field labelled `label` in the topmost dialog, whether it is focused, whether it
+ * is marked invalid and the text that describes it, or null without one.
+ */
+export function dialogField(label: string): { value: string; focused: boolean; invalid: boolean; description: string } | null {
   const top = [...document.querySelectorAll('[role="dialog"]')].at(-1);
   const field = [...(top?.querySelectorAll<HTMLInputElement | HTMLSelectElement>("input, select") ?? [])].find(
     (each) => document.getElementById(each.getAttribute("aria-labelledby") ?? "")?.textContent?.trim() === label,
   );
-  return field ? { value: field.value, focused: field === document.activeElement } : null;
+  if (!field) return null;
+  const description = (field.getAttribute("aria-describedby") ?? "")
+    .split(" ")
+    .map((id) => document.getElementById(id)?.textContent ?? "")
+    .join(" ")
+    .trim();
+  return {
+    value: field.value,
+    focused: field === document.activeElement,
+    invalid: field.getAttribute("aria-invalid") === "true",
+    description,
+  };
 }
 
 /** Each text field of the open dialogs: its placeholder, its value and its centre in the window. */

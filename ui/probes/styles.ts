@@ -4,6 +4,12 @@ export function computedStyles(element: Element, names: string[]): Record<string
   return Object.fromEntries(names.map((name) => [name, style.getPropertyValue(name)]));
 }
 
+/** The computed colour of the last element (the innermost, where they nest) whose text is `text`, or null. */
+export function textColour(text: string): string | null {
+  const element = [...document.querySelectorAll("body *")].findLast((each) => each.textContent?.trim() === text);
+  return element ? getComputedStyle(element).color : null;
+}
+
 /** Computed values of the named properties of the document's root, in order. */
 export function rootProperties(names: string[]): string[] {
   const style = getComputedStyle(document.documentElement);

@@ -12,3 +12,9 @@ export function firstCells(): (string | null)[] {
 export function firstRowText(): string {
   return document.querySelector("tbody tr")?.textContent ?? "";
 }
+
+/** The text, exactly as it stands, of each element among `selector` in the first body row holding `text`. */
+export function rowTexts(text: string, selector: string): string[] | null {
+  const row = [...document.querySelectorAll("tbody tr")].find((each) => each.textContent?.includes(text));
+  return row ? [...row.querySelectorAll(selector)].map((each) => each.textContent ?? "") : null;
+}

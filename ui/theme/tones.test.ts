@@ -12,6 +12,7 @@ describe("tones", () => {
     ["blue", "#4396fd"],
     ["purple", "#a855f7"],
     ["orange", "#f97316"],
+    ["red", "#eb3d3b"],
   ])("%s is the theme's %s in its text, its box and its beam", (tone, hex) => {
     const { text, box, beam } = tones[tone];
     const token = /^var\(--color-([a-z-]+)\)$/.exec(beam)?.[1];

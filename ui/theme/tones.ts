@@ -1,5 +1,5 @@
 /** The accent colours that decorations and figures take by name. */
-export type Tone = "yellow" | "green" | "blue" | "purple" | "orange";
+export type Tone = "yellow" | "green" | "blue" | "purple" | "orange" | "red";
 
 /** How a tone draws: a text in it, a box of it at 10 % under a glyph in it, and a beam's colour. */
 export type ToneLook = {
@@ -17,4 +17,5 @@ export const tones: Record<Tone, ToneLook> = {
   blue: { text: "text-accent-blue", box: "bg-accent-blue/10 text-accent-blue", beam: "var(--color-accent-blue)" },
   purple: { text: "text-accent-purple", box: "bg-accent-purple/10 text-accent-purple", beam: "var(--color-accent-purple)" },
   orange: { text: "text-accent-orange", box: "bg-accent-orange/10 text-accent-orange", beam: "var(--color-accent-orange)" },
+  red: { text: "text-accent-red", box: "bg-accent-red/10 text-accent-red", beam: "var(--color-accent-red)" },
 };

@@ -26,6 +26,8 @@ const keysyms: Record<string, string> = {
   " ": "space",
   "-": "minus",
   ".": "period",
+  ",": "comma",
+  "$": "dollar",
   "@": "at",
   "]": "bracketright",
 };

@@ -43,7 +43,7 @@ export class SalesPage extends ScreenPage {
       pallet: dialog.getByRole("combobox", { name: "Pallet" }),
       customer: dialog.getByRole("combobox", { name: "Customer" }),
       addCustomer: dialog.getByRole("button", { name: "Add customer" }),
-      price: dialog.getByRole("spinbutton", { name: "Sale Price" }),
+      price: dialog.getByRole("textbox", { name: "Sale Price" }),
       paymentMethod: dialog.getByRole("textbox", { name: "Payment Method" }),
       shippingMethod: dialog.getByRole("textbox", { name: "Shipping Method" }),
       notes: dialog.getByRole("textbox", { name: "Notes (optional)" }),

@@ -2,7 +2,7 @@ import { useId, type Dispatch } from "react";
 import { Button, Field, Glyph, Input, Modal, ModalFooter } from "../../components";
 import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
-import type { SalesAction, SalesState } from "./state";
+import { canMarkShipped, type SalesAction, type SalesState } from "./state";
 
 type Props = {
   state: Pick<SalesState, "dialogs" | "trackingNumber">;
@@ -29,7 +29,10 @@ export function MarkShippedDialog({ state, dispatch }: Props) {
         </Field>
       </div>
       <ModalFooter onCancel={close}>
-        <Button onClick={() => dispatch({ type: "markedShipped", at: newTimestamp() })}>
+        <Button
+          disabled={!canMarkShipped(state.trackingNumber)}
+          onClick={() => dispatch({ type: "markedShipped", at: newTimestamp() })}
+        >
           <Glyph name="truck" className="mr-2 size-4" />
           Mark Shipped
         </Button>

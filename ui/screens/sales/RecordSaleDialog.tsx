@@ -1,4 +1,4 @@
-import type { Dispatch } from "react";
+import { useId, type Dispatch } from "react";
 import { Button, Field, Glyph, Input, Modal, ModalFooter, Select, Textarea, Tooltip } from "../../components";
 import { openDialog, textHandlers } from "../../lib";
 import { newTimestamp } from "../../model";
@@ -6,6 +6,7 @@ import {
   canRecordSale,
   customerOptions,
   palletOptions,
+  priceProblem,
   type SaleTextField,
   type SalesAction,
   type SalesState,
@@ -20,6 +21,8 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
   const form = state.saleForm;
   const close = () => dispatch({ type: "dialogClosed", name: "recordSale" });
   const typed = textHandlers<SaleTextField>((field, text) => dispatch({ type: "saleFieldTyped", field, text }));
+  const problem = priceProblem(form);
+  const problemId = useId();
 
   return (
     <Modal isOpen={openDialog(state.dialogs, "recordSale") !== undefined} onClose={close} title="Record Sale">
@@ -50,12 +53,19 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
           </Tooltip>
         </div>
         <Field label="Sale Price">
+          {/* A text field: a number field would drop "1,200.50" unread, and its value goes unheard. */}
           <Input
-            type="number"
-            step="any"
+            inputMode="decimal"
             value={form.priceText}
             onChange={(event) => dispatch({ type: "priceTyped", text: event.target.value })}
+            aria-invalid={problem !== undefined}
+            aria-describedby={problem === undefined ? undefined : problemId}
           />
+          {problem !== undefined && (
+            <p id={problemId} className="mt-2 text-xs text-accent-red">
+              {problem}
+            </p>
+          )}
         </Field>
         <div className="grid grid-cols-2 gap-4">
           <Field label="Payment Method">

@@ -9,10 +9,14 @@ import { isAwaitingShipment, isPending, isShipped, saleProfit, type SalesAction 
 // 96 to 240 px wide, rather than widen the table; the lower bound keeps ordinary words whole.
 const longText = "min-w-24 max-w-60 wrap-anywhere";
 
-// A loss reads "-$150.00 profit", not "+-$150.00 profit".
-function profitText(sale: Sale): string {
+// A loss reads "-$150.00 profit" in red, not "+-$150.00 profit" in green.
+function Profit({ sale }: { sale: Sale }) {
   const profit = saleProfit(sale);
-  return `${profit < 0 ? "" : "+"}${formatCurrency(profit)} profit`;
+  return (
+    <p className={cn("text-xs", profit < 0 ? "text-accent-red" : "text-accent-green")}>
+      {`${profit < 0 ? "" : "+"}${formatCurrency(profit)} profit`}
+    </p>
+  );
 }
 
 function ShippingCell({ sale }: { sale: Sale }) {
@@ -96,7 +100,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
       </TableCell>
       <TableCell className="text-right whitespace-nowrap">
         <p className="font-bold text-zv-yellow">{formatCurrency(sale.salePrice)}</p>
-        {pallet && <p className="text-xs text-accent-green">{profitText(sale)}</p>}
+        {pallet && <Profit sale={sale} />}
       </TableCell>
       <TableCell>
         <Badge variant={paymentBadgeVariant(sale.paymentStatus)}>{sale.paymentStatus}</Badge>

@@ -3,12 +3,13 @@ import type { Pallet, Sale } from "../../model";
 import { salesSamples } from "./samples";
 import {
   canAddCustomer,
+  canMarkShipped,
   canRecordSale,
   emptySaleForm,
   initialState,
   palletOptions,
-  parsePrice,
   priceFieldText,
+  priceProblem,
   reduce,
   salesFigures,
   salesTabs,
@@ -137,28 +138,39 @@ describe("sale price", () => {
     expect(state.saleForm).toMatchObject({ palletId, salePrice: price, priceText: priceFieldText(price) });
   });
 
+  const amountMessage = "Enter an amount in dollars, such as 1,200.50";
+  const aboveZero = "Enter a price above $0.00";
   it.each([
-    ["3800", 3800],
-    ["2799.5", 2799.5],
-    [".5", 0.5],
-    ["-40", -40],
-    ["1e3", 1000],
-    ["2.5E-1", 0.25],
-    ["1e400", 0],
-    ["1e", 0],
-    ["", 0],
-    [" ", 0],
-    ["abc", 0],
-    ["12abc", 0],
-    ["-", 0],
-  ])("typed %j gives %d", (text, price) => {
-    expect(parsePrice(text)).toBe(price);
-    expect(run({ type: "priceTyped", text }).saleForm.salePrice).toBe(price);
+    ["3800", 3800, undefined],
+    ["1,200.50", 1200.5, undefined],
+    ["$1200", 1200, undefined],
+    [" 2799.5 ", 2799.5, undefined],
+    ["", 0, undefined],
+    ["   ", 0, undefined],
+    ["0", 0, aboveZero],
+    ["-40", -40, aboveZero],
+    ["1,20.00", 0, amountMessage],
+    ["12.3.4", 0, amountMessage],
+    ["€1.200,50", 0, amountMessage],
+    ["1e3", 0, amountMessage],
+    ["abc", 0, amountMessage],
+  ])("typed %j gives %d and the message %j", (text, price, message) => {
+    const { saleForm } = run({ type: "priceTyped", text });
+    expect(saleForm).toMatchObject({ salePrice: price, priceText: text });
+    expect(priceProblem(saleForm)).toBe(message);
+  });
+
+  it("shows no message for a price the pallet choice brings, nor once the choice is undone", () => {
+    const chosen = run({ type: "priceTyped", text: "abc" }, { type: "palletChosen", palletId: "5" });
+    expect(priceProblem(chosen.saleForm)).toBeUndefined();
+    expect(priceProblem(reduce(chosen, { type: "palletChosen", palletId: "" }).saleForm)).toBeUndefined();
   });
 
   it.each([
     [0, ""],
     [3800, "3800"],
+    [2799.5, "2799.5"],
+    [0.1 + 0.2, "0.3"],
     [-40, "-40"],
   ])("the field shows %d as %j", (price, text) => {
     expect(priceFieldText(price)).toBe(text);
@@ -192,7 +204,12 @@ describe("sale price", () => {
     ["0.5", 0.5],
     [".5", 0.5],
     ["2799.05", 2799.05],
-    ["1e3", 1000],
+    ["1,200.50", 1200.5],
+    ["$1,200.50", 1200.5],
+    ["$1200", 1200],
+    ["1e3", undefined],
+    ["1,200.505", undefined],
+    ["12.3.4", undefined],
     ["-150", undefined],
     ["-0.5", undefined],
     ["abc", undefined],
@@ -342,21 +359,38 @@ describe("payment and shipping", () => {
     expect(state.sales.slice(1)).toEqual(recorded.sales.slice(1));
   });
 
-  it.each(["PRO999", ""])("stores shipping time, tracking %j and a shipped pallet, then clears the text", (tracking) => {
+  it.each([
+    ["PRO999", "PRO999"],
+    ["  PRO 999 ", "PRO 999"],
+    ["", ""],
+  ])("typed %j, stores shipping time, tracking %j and a shipped pallet, then clears the text", (typed, stored) => {
     const before = run();
     const state = run(
       shipSample("1"),
-      { type: "trackingTyped", text: tracking },
+      { type: "trackingTyped", text: typed },
       { type: "markedShipped", at: NOW },
     );
     expect(state.sales[0]).toEqual({
       ...before.sales[0],
       shippedAt: NOW,
-      trackingNumber: tracking,
+      trackingNumber: stored,
       pallet: { ...before.sales[0].pallet, status: "SHIPPED" },
     });
     expect(state.sales[0].pallet).not.toHaveProperty("shippedAt");
     expect(state).toMatchObject({ dialogs: [], trackingNumber: "" });
+  });
+
+  it.each([
+    ["", true],
+    ["PRO1", true],
+    [" PRO1 ", true],
+    [" ", false],
+    ["   ", false],
+  ])("Mark Shipped with tracking %j: %s", (text, enabled) => {
+    expect(canMarkShipped(text)).toBe(enabled);
+    const opened = run(shipSample("1"), { type: "trackingTyped", text });
+    const shipped = reduce(opened, { type: "markedShipped", at: NOW });
+    expect(shipped === opened).toBe(!enabled);
   });
 
   it("keeps the tracking text across Cancel, into the next dialog for any sale", () => {

@@ -2,6 +2,7 @@ import { closeDialog, openDialog, reduceDialogs, type DialogAction } from "../..
 import {
   formatCurrency,
   newId,
+  readAmount,
   type Customer,
   type Pallet,
   type Sale,
@@ -89,13 +90,10 @@ export function suggestedPrice(pallet: Pallet | undefined): number {
   return pallet.estimatedValue || 0;
 }
 
-// A number field also takes an exponent ("1e3"); text that is not a number gives 0.
-const decimal = /^\s*[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?\s*$/i;
-
-/** The typed price text as a number; empty, non-numeric or endless text gives 0. */
-export function parsePrice(text: string): number {
-  const price = decimal.test(text) ? Number(text) : 0;
-  return Number.isFinite(price) ? price : 0;
+/** The price a typed text gives: its amount, or 0 when it holds none or is not an amount. */
+export function priceOf(text: string): number {
+  const read = readAmount(text);
+  return read.kind === "amount" ? read.value : 0;
 }
 
 function replaceSale(sales: Sale[], id: string, change: (sale: Sale) => Sale): Sale[] {
@@ -144,7 +142,7 @@ function addCustomer(state: SalesState, at: string): SalesState {
 
 function markShipped(state: SalesState, at: string): SalesState {
   const shipping = openDialog(state.dialogs, "markShipped")?.sale;
-  if (!shipping) return state;
+  if (!shipping || !canMarkShipped(state.trackingNumber)) return state;
   return {
     ...state,
     dialogs: closeDialog(state.dialogs, "markShipped"),
@@ -152,7 +150,7 @@ function markShipped(state: SalesState, at: string): SalesState {
     sales: replaceSale(state.sales, shipping.id, (sale) => ({
       ...sale,
       shippedAt: at,
-      trackingNumber: state.trackingNumber,
+      trackingNumber: state.trackingNumber.trim(),
       pallet: sale.pallet && { ...sale.pallet, status: "SHIPPED" },
     })),
   };
@@ -182,17 +180,18 @@ export function reduce(state: SalesState, action: SalesAction): SalesState {
       return markShipped(state, action.at);
     case "palletChosen": {
       const pallet = state.availablePallets.find((candidate) => candidate.id === action.palletId);
-      const salePrice = suggestedPrice(pallet);
+      // The price is read back from the text shown, so the two never disagree.
+      const priceText = priceFieldText(suggestedPrice(pallet));
       return {
         ...state,
-        saleForm: { ...state.saleForm, palletId: action.palletId, salePrice, priceText: priceFieldText(salePrice) },
+        saleForm: { ...state.saleForm, palletId: action.palletId, salePrice: priceOf(priceText), priceText },
       };
     }
     case "customerChosen":
       return { ...state, saleForm: { ...state.saleForm, customerId: action.customerId } };
     case "priceTyped":
       // The text stands as typed: rebuilding it from the number would turn "10.0" into "10" mid-typing.
-      return { ...state, saleForm: { ...state.saleForm, salePrice: parsePrice(action.text), priceText: action.text } };
+      return { ...state, saleForm: { ...state.saleForm, salePrice: priceOf(action.text), priceText: action.text } };
     case "saleFieldTyped":
       return { ...state, saleForm: { ...state.saleForm, [action.field]: action.text } };
     case "saleRecorded":
@@ -269,6 +268,22 @@ export function canRecordSale(form: SaleForm): boolean {
   return form.palletId !== "" && form.customerId !== "" && form.salePrice > 0;
 }
 
+/** Why the typed price cannot be taken, or nothing while it can or while the field is empty. */
+export function priceProblem(form: Pick<SaleForm, "priceText">): string | undefined {
+  const read = readAmount(form.priceText);
+  if (read.kind === "unreadable") return "Enter an amount in dollars, such as 1,200.50";
+  if (read.kind === "amount" && read.value <= 0) return "Enter a price above $0.00";
+  return undefined;
+}
+
+/**
+ * The tracking number is optional, but text of spaces alone is no tracking number: it is a slip,
+ * not a blank to store.
+ */
+export function canMarkShipped(trackingNumber: string): boolean {
+  return trackingNumber === "" || trackingNumber.trim() !== "";
+}
+
 export function canAddCustomer(form: CustomerForm): boolean {
   return form.name !== "";
 }
@@ -287,7 +302,7 @@ export function customerOptions(customers: readonly Customer[]): SelectOption[] 
   ];
 }
 
-/** The field's text for a chosen price: nothing while the price is 0. */
+/** The field's text for a chosen price, to the cent: nothing while the price is 0. */
 export function priceFieldText(price: number): string {
-  return price === 0 ? "" : String(price);
+  return price === 0 ? "" : String(Math.round(price * 100) / 100);
 }
