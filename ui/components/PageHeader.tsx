@@ -1,6 +1,6 @@
 import { useEffect, useRef, type ComponentProps, type ReactNode, type RefObject } from "react";
 import { useInRouterContext, useLocation } from "react-router";
-import { cn } from "../lib";
+import { cn, lastInputWasKeyboard } from "../lib";
 import { ButtonLink } from "./ButtonLink";
 import { Glyph } from "./glyphs";
 
@@ -71,8 +71,9 @@ export function PageHeader({ title, badge, description, back, backName, actions,
 
 /**
  * A screen reached by navigation inside the app, with the focus left on nothing (the control that led
- * here went with the screen before), gives the focus to its first action, else to its heading, once the
- * screen's own effects (say, a field that takes the focus) have run.
+ * here went with the screen before), gives the focus to a control of its own once the screen's own
+ * effects (say, a field that takes the focus) have run: after a key, its first action, where the
+ * keyboard goes on; after a pointer press, its heading, which draws no focus ring for a pointer.
  */
 function ArrivalFocus({ heading, actions }: { heading: RefObject<HTMLElement | null>; actions: RefObject<HTMLElement | null> }) {
   const { key } = useLocation();
@@ -82,7 +83,7 @@ function ArrivalFocus({ heading, actions }: { heading: RefObject<HTMLElement | n
     const timer = setTimeout(() => {
       const active = document.activeElement;
       if (active !== null && active !== document.body) return;
-      const action = actions.current?.querySelector<HTMLElement>("a[href], button:not(:disabled)");
+      const action = lastInputWasKeyboard() ? actions.current?.querySelector<HTMLElement>("a[href], button:not(:disabled)") : null;
       (action ?? heading.current)?.focus();
     }, 0);
     return () => clearTimeout(timer);

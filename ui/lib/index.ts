@@ -13,3 +13,4 @@ export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogE
 export { singleLineChange, textHandlers } from "./textHandlers";
 export { watchWindowActivity } from "./windowActivity";
 export { APP_TITLE, documentTitle, useDocumentTitle } from "./documentTitle";
+export { lastInputWasKeyboard, watchInputModality } from "./inputModality";

@@ -57,11 +57,18 @@ def stop(process, grace=5.0):
 
 
 def role(node):
-    return node.getRoleName()
+    """The node's role name; "gone" for a node that has left the tree."""
+    try:
+        return node.getRoleName()
+    except GLib.GError:
+        return "gone"
 
 
 def states(node):
-    return set(node.getState().getStates())
+    try:
+        return set(node.getState().getStates())
+    except GLib.GError:
+        return set()
 
 
 def children(node):
@@ -72,9 +79,14 @@ def children(node):
 
 
 def walk(node):
-    """Every node below `node` (itself included), depth first, in tree order."""
+    """Every node below `node` (itself included), depth first, in tree order; a node that goes away
+    while it is read (a box leaving, a row being replaced) is left out with what it held."""
     yield node
-    for child in children(node):
+    try:
+        kids = list(children(node))
+    except GLib.GError:
+        return
+    for child in kids:
         yield from walk(child)
 
 

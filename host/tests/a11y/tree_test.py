@@ -28,11 +28,14 @@ def check(name, condition, detail):
 def unnamed_focusables(root):
     found = []
     for node in walk(root):
-        if role(node) in CONTAINERS:
+        try:
+            if role(node) in CONTAINERS:
+                continue
+            node_states = states(node)
+            if pyatspi.STATE_FOCUSABLE in node_states and pyatspi.STATE_SHOWING in node_states and not node.name.strip():
+                found.append(f"{describe(node)} in {describe(node.parent)}")
+        except GLib.GError:  # gone while it was read
             continue
-        node_states = states(node)
-        if pyatspi.STATE_FOCUSABLE in node_states and pyatspi.STATE_SHOWING in node_states and not node.name.strip():
-            found.append(f"{describe(node)} in {describe(node.parent)}")
     return found
 
 

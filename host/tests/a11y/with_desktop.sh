@@ -5,7 +5,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ZV_DESKTOP_SESSION:-}" ]; then
-  ZV_DESKTOP_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  # A runtime directory of its own: the accessibility bus puts its socket there.
+  # The session's services (the portal, the accessibility bus) report on standard error as they come
+  # and go: that goes to a log, shown when the command fails.
+  runtime=$(mktemp -d /tmp/zelvastack-desktop.XXXXXX)
+  status=0
+  ZV_DESKTOP_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" 2>"$runtime/stderr" || status=$?
+  if [ "$status" -ne 0 ]; then cat "$runtime/stderr" >&2; fi
+  rm -rf "$runtime"
+  exit "$status"
 fi
 source "$here/../../../scripts/virtual-display.sh"
 trap stop_virtual_display EXIT

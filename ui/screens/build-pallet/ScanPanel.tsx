@@ -64,12 +64,11 @@ function ScanForm({
 
   const ids = useId();
   const alertId = `${ids}-alert`;
-  // Two status regions take turns, so each new status is another element than the last.
-  const statusSlot = statusCount % 2;
-  const statusId = (slot: number) => `${ids}-status-${slot}`;
+  // Each new status is a new element in the one status region, so it is told apart from the last.
+  const statusId = `${ids}-status-${statusCount}`;
   // The field stays focused throughout the loop. Orca on WebKitGTK speaks no live region, but it does
   // speak the field's active descendant when it changes: the alert or the status just set.
-  const activeDescendant = message !== null ? alertId : status !== null ? statusId(statusSlot) : undefined;
+  const activeDescendant = message !== null ? alertId : status !== null ? statusId : undefined;
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (!endsCode(event.nativeEvent)) return;
@@ -97,15 +96,14 @@ function ScanForm({
           {searching ? "Searching..." : "Search"}
         </Button>
       </div>
-      {[0, 1].map((slot) => {
-        const said = slot === statusSlot ? status : null;
-        return (
-          // Named by its own text, which a reader speaks when the region becomes the active descendant.
-          <p key={slot} id={statusId(slot)} role="status" aria-labelledby={`${statusId(slot)}-text`} className="sr-only">
-            <span id={`${statusId(slot)}-text`}>{said}</span>
+      <div role="status" className="sr-only">
+        {status !== null && (
+          // Its text is what a reader speaks when it becomes the active descendant.
+          <p key={statusCount} id={statusId}>
+            {status}
           </p>
-        );
-      })}
+        )}
+      </div>
       <AnimatePresence>
         {message !== null && (
           <Presence key="message" {...boxPresence}>
