@@ -10,8 +10,9 @@ endif()
 zv_library(zv_platform
   platform/content_scheme.cpp
   platform/gtk_webkit.cpp
-  platform/input_order.cpp
+  platform/input/input_order.cpp
   platform/main_window.cpp
+  platform/page_restart.cpp
   platform/web_view.cpp
   platform/window_title.cpp)
 target_link_libraries(zv_platform PUBLIC zv_core PRIVATE PkgConfig::GTK3 PkgConfig::WEBKITGTK)
@@ -51,6 +52,8 @@ if(ZELVASTACK_BUILD_TESTS)
   foreach(check title inner_size centred minimum_size focus_and_icon interface close)
     zv_window_test(window.${check} window_test.sh ${check} ${window_app})
   endforeach()
+  # The web process killed under the window: the interface comes back, then the host's error page.
+  zv_window_test(window.web_process_killed web_process_test.sh ${window_app})
   # At scale 2 the page measures itself through the test-only automation build.
   set(window_automation $<TARGET_FILE:zelvastack-automation>)
   zv_window_test(window.scale2 window_test.sh scale2 ${window_app} ${window_automation} TIMEOUT 180)

@@ -8,8 +8,9 @@
 #include <system_error>
 
 #include "platform/gobject_ptr.h"
-#include "platform/input_order.h"
+#include "platform/input/input_order.h"
 #include "platform/navigation_policy.h"
+#include "platform/page_restart.h"
 
 namespace zv {
 
@@ -97,7 +98,9 @@ WebKitWebView* open_web_view(WebKitWebContext* web_context, const Context& conte
     const std::string start = context.start_address();
     keep_on_origin(view, start);
     if (options.close_with_view) close_window_with_view(view);
-    keep_input_order(view);
+    // The ordering hears from the page through a script; without scripts nothing could end its waits.
+    if (!config.javascript_disabled) keep_input_order(view);
+    restart_page_when_its_process_ends(view);
     webkit_web_view_load_uri(view, start.c_str());
     return view;
 }

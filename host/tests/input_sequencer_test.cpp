@@ -1,160 +1,140 @@
-#include "platform/input_sequencer.h"
+#include "platform/input/input_sequencer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zv {
 namespace {
 
-// Events are their names; "|" stands for a barrier sent to the page.
-class Sequence {
-public:
-    Sequence() : sequencer_([this](std::string event) { sent_.push_back(event); }, [this] { sent_.push_back("|"); }) {}
+using Log = std::vector<std::string>;
 
-    void key(const std::string& name) { sequencer_.arrive(name, InputKind::key); }
-    void button(const std::string& name) { sequencer_.arrive(name, InputKind::button); }
-    void pointer(const std::string& name) { sequencer_.arrive(name, InputKind::pointer); }
-
-    InputSequencer<std::string>& sequencer() { return sequencer_; }
-
-    // What went to the engine since the last call.
-    std::vector<std::string> sent() { return std::exchange(sent_, {}); }
-
-private:
-    std::vector<std::string> sent_;
-    InputSequencer<std::string> sequencer_;
+// One sequence of input and of what the page and the web process tell, and everything that happens
+// in order: the events delivered by name, "|" for a barrier sent, "?N" for question N asked, and
+// each step that is not input as itself.
+struct Case {
+    const char* name;
+    std::vector<std::string> steps;  // "key NAME", "button NAME", "pointer NAME", or one of the tellings below
+    Log happened;
 };
 
-using Sent = std::vector<std::string>;
-
-TEST(InputSequencer, PassesClicksAndPointerMovesAtOnceWhileNoKeyIsUnconfirmed) {
-    Sequence input;
-    input.pointer("move");
-    input.button("press");
-    input.button("release");
-    EXPECT_EQ(input.sent(), (Sent{"move", "press", "release"}));
-    EXPECT_FALSE(input.sequencer().holding());
+// A case prints as its name, in the test's name and in failures.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST(InputSequencer, HoldsAClickAndWhatFollowsUntilTheKeysBeforeItHaveReachedThePage) {
-    Sequence input;
-    input.key("a down");
-    input.key("a up");
-    input.pointer("move");
-    input.button("press");
-    // The keys and the move go at once; the press waits behind a barrier.
-    EXPECT_EQ(input.sent(), (Sent{"a down", "a up", "move", "|"}));
-    input.button("release");
-    input.key("b down");
-    input.pointer("move 2");
-    EXPECT_EQ(input.sent(), Sent{});
-    EXPECT_TRUE(input.sequencer().holding());
+// What the page or the web process tells, or that no report can come any more.
+constexpr const char* barrier_reached = "@barrier";  // the page has the oldest barrier on its way
+constexpr const char* button_reached = "@button";    // the page has a button event
+constexpr const char* gave_up = "@gone";             // the page was replaced or its process ended
+// "@answer N": the web process answers question N.
 
-    input.sequencer().barrier_reached();
-    // The key after the click waits in turn until the page has the click.
-    EXPECT_EQ(input.sent(), (Sent{"press", "release"}));
-    input.sequencer().button_reached();
-    input.sequencer().button_reached();
-    EXPECT_EQ(input.sent(), (Sent{"b down", "move 2"}));
-    EXPECT_FALSE(input.sequencer().holding());
+Log run(const Case& c, bool& holding) {
+    Log log;
+    InputSequencer<std::string> sequencer([&](std::string event) { log.push_back(event); }, [&] { log.push_back("|"); },
+                                          [&](std::uint64_t question) { log.push_back(std::string("?").append(std::to_string(question))); });
+    for (const std::string& step : c.steps) {
+        const auto space = step.find(' ');
+        const std::string verb = step.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : step.substr(space + 1);
+        if (verb == "key") {
+            sequencer.arrive(rest, InputKind::key);
+            continue;
+        }
+        if (verb == "button") {
+            sequencer.arrive(rest, InputKind::button);
+            continue;
+        }
+        if (verb == "pointer") {
+            sequencer.arrive(rest, InputKind::pointer);
+            continue;
+        }
+        log.push_back(step);
+        if (step == barrier_reached) sequencer.barrier_reached();
+        else if (step == button_reached) sequencer.button_reached();
+        else if (step == gave_up) sequencer.give_up();
+        else if (verb == "@answer") sequencer.answered(std::stoull(rest));
+        else ADD_FAILURE() << "no such step: " << step;
+    }
+    holding = sequencer.holding();
+    return log;
 }
 
-TEST(InputSequencer, HoldsAKeyTypedRightAfterAClickUntilThePageHasThePressAndTheRelease) {
-    Sequence input;
-    input.button("press");
-    input.button("release");
-    input.key("a down");
-    input.pointer("move");
-    input.key("a up");
-    EXPECT_EQ(input.sent(), (Sent{"press", "release"}));
-    input.sequencer().button_reached();
-    EXPECT_EQ(input.sent(), Sent{});
-    input.sequencer().button_reached();
-    EXPECT_EQ(input.sent(), (Sent{"a down", "move", "a up"}));
-    input.key("b");
-    EXPECT_EQ(input.sent(), (Sent{"b"}));
+class InputSequencerCase : public testing::TestWithParam<Case> {};
+
+TEST_P(InputSequencerCase, HappensInOrder) {
+    bool holding = false;
+    EXPECT_EQ(run(GetParam(), holding), GetParam().happened);
+    EXPECT_FALSE(holding) << "something is still held at the end";
 }
 
-TEST(InputSequencer, ReportsOfClicksItDidNotDeliverConfirmNothingLater) {
-    Sequence input;
-    // A driver's synthesised click reaches the page without passing here.
-    input.sequencer().button_reached();
-    input.button("press");
-    input.key("a");
-    EXPECT_EQ(input.sent(), (Sent{"press"}));
-    input.sequencer().button_reached();
-    EXPECT_EQ(input.sent(), (Sent{"a"}));
-}
+const Case cases[] = {
+    {"ClicksAndPointerMovesPassAtOnceWhileNoKeyIsUnconfirmed",
+     {"pointer move", "button press", "button release"},
+     {"move", "?1", "press", "release"}},
 
-TEST(InputSequencer, SendsOneBarrierForSeveralClicksBehindTheSameKeys) {
-    Sequence input;
-    input.key("a");
-    input.button("press");
-    input.button("release");
-    input.button("press 2");
-    input.button("release 2");
-    EXPECT_EQ(input.sent(), (Sent{"a", "|"}));
-    input.sequencer().barrier_reached();
-    EXPECT_EQ(input.sent(), (Sent{"press", "release", "press 2", "release 2"}));
-}
+    {"AClickWaitsUntilTheKeysBeforeItHaveReachedThePageAndAKeyAfterItForTheClick",
+     {"key a down", "key a up", "pointer move", "button press", "button release", "key b down", "pointer move 2",
+      "@barrier", "@button", "@button"},
+     {"a down", "a up", "move", "?1", "|", "@barrier", "press", "release", "@button", "@button", "b down", "move 2"}},
 
-TEST(InputSequencer, AClickAfterKeysTheBarrierCoveredPassesAtOnce) {
-    Sequence input;
-    input.key("a");
-    input.button("press");
-    input.sequencer().barrier_reached();
-    EXPECT_EQ(input.sent(), (Sent{"a", "|", "press"}));
-    input.button("release");
-    input.button("press 2");
-    EXPECT_EQ(input.sent(), (Sent{"release", "press 2"}));
-}
+    {"AKeyTypedRightAfterAClickWaitsForThePressAndTheReleaseToBeReported",
+     {"button press", "button release", "key a down", "pointer move", "key a up", "@button", "@button", "key b"},
+     {"press", "?1", "release", "@button", "@button", "a down", "move", "a up", "b"}},
 
-TEST(InputSequencer, AKeyReleasedFromHoldNeedsItsOwnBarrierBeforeTheNextClick) {
-    Sequence input;
-    input.key("a");
-    input.button("press");
-    input.key("b");
-    input.button("press 2");
-    EXPECT_EQ(input.sent(), (Sent{"a", "|"}));
+    // A disabled control, or a menu of the engine's that takes the release: the page reports nothing,
+    // and the web process's answers tell that neither event still waits in the engine.
+    {"AKeyAfterAClickThePageNeverReportsGoesOnceTheAnswersLeaveNoMouseEventWaiting",
+     {"button press", "button release", "key a", "@answer 1", "@answer 2", "key b"},
+     {"press", "?1", "release", "@answer 1", "?2", "@answer 2", "a", "b"}},
 
-    input.sequencer().barrier_reached();
-    EXPECT_EQ(input.sent(), (Sent{"press"}));
-    input.sequencer().button_reached();
-    EXPECT_EQ(input.sent(), (Sent{"b", "|"}));
-    EXPECT_TRUE(input.sequencer().holding());
-    input.sequencer().barrier_reached();
-    EXPECT_EQ(input.sent(), (Sent{"press 2"}));
-}
+    {"AnswersCountEveryMouseEventDeliveredBeforeTheKey",
+     {"pointer move", "pointer move 2", "button press", "key a", "@answer 1", "@answer 2", "@answer 3"},
+     {"move", "?1", "move 2", "press", "@answer 1", "?2", "@answer 2", "?3", "@answer 3", "a"}},
 
-TEST(InputSequencer, GivingUpSendsEverythingHeldAndALateBarrierChangesNothing) {
-    Sequence input;
-    input.key("a");
-    input.button("press");
-    input.key("b");
-    input.sequencer().give_up();
-    EXPECT_EQ(input.sent(), (Sent{"a", "|", "press", "b"}));
-    EXPECT_FALSE(input.sequencer().holding());
+    {"ReportsOfClicksItDidNotDeliverConfirmNothingLater",
+     {"@button", "button press", "key a", "@button"},
+     {"@button", "press", "?1", "@button", "a"}},
 
-    // Everything delivered counts as handled: the late barrier and the report of the press change nothing.
-    input.sequencer().barrier_reached();
-    input.sequencer().button_reached();
-    input.button("press 2");
-    input.key("c");
-    EXPECT_EQ(input.sent(), (Sent{"press 2"}));
-    input.sequencer().button_reached();
-    EXPECT_EQ(input.sent(), (Sent{"c"}));
-}
+    {"OneBarrierServesSeveralClicksBehindTheSameKeys",
+     {"key a", "button press", "button release", "button press 2", "button release 2", "@barrier", "@button",
+      "@button", "@button", "@button"},
+     {"a", "|", "@barrier", "press", "release", "press 2", "release 2", "?1", "@button", "@button", "@button",
+      "@button"}},
 
-TEST(InputSequencer, IgnoresABarrierReportWithNoBarrierOnItsWay) {
-    Sequence input;
-    input.sequencer().barrier_reached();
-    input.key("a");
-    input.button("press");
-    EXPECT_EQ(input.sent(), (Sent{"a", "|"}));
-}
+    {"AClickAfterKeysTheBarrierCoveredPassesAtOnce",
+     {"key a", "button press", "@barrier", "button release", "button press 2", "@button", "@button", "@button"},
+     {"a", "|", "@barrier", "press", "?1", "release", "press 2", "@button", "@button", "@button"}},
+
+    {"AKeyReleasedFromHoldNeedsItsOwnBarrierBeforeTheNextClick",
+     {"key a", "button press", "key b", "button press 2", "@barrier", "@button", "@barrier", "@button"},
+     {"a", "|", "@barrier", "press", "?1", "@button", "b", "|", "@barrier", "press 2", "@button"}},
+
+    {"ABarrierReportWithNoBarrierOnItsWayIsIgnored",
+     {"@barrier", "key a", "button press", "@barrier", "@button"},
+     {"@barrier", "a", "|", "@barrier", "press", "?1", "@button"}},
+
+    // A busy page answers late, and nothing but its answer moves the click: no clock hands it back.
+    {"ABusyPageKeepsTheClickBehindTheKeysHoweverLongItTakes",
+     {"key a", "key b", "button press", "key c", "pointer move", "@barrier", "@button"},
+     {"a", "b", "|", "@barrier", "press", "?1", "@button", "c", "move"}},
+
+    // What waits for a page that is gone goes at once, and nothing that was on its way to it is waited
+    // for again: the next page's first barrier stands for its own keys.
+    {"WhenThePageIsGoneItsBarrierIsNotWaitedForAgain",
+     {"key a", "button press", "key b", "@gone", "key c", "button press 2", "@barrier", "@button"},
+     {"a", "|", "@gone", "press", "b", "c", "|", "@barrier", "press 2", "?1", "@button"}},
+
+    {"WhenThePageIsGoneAnAnswerToAQuestionAskedBeforeTellsNothing",
+     {"button press", "key a", "@gone", "button press 2", "key b", "@answer 1", "@answer 2"},
+     {"press", "?1", "@gone", "a", "press 2", "?2", "@answer 1", "@answer 2", "b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(InputSequencer, InputSequencerCase, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zv

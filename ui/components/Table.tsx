@@ -1,9 +1,12 @@
-import type { ComponentProps } from "react";
+import { useRef, type ComponentProps } from "react";
 import { cn } from "../lib";
+import { usePinnedGap } from "./pinnedGap";
 
 export function Table({ className, ...props }: ComponentProps<"table">) {
+  const holder = useRef<HTMLDivElement>(null);
+  usePinnedGap(holder);
   return (
-    <div data-slot="table-container" className="relative w-full overflow-auto">
+    <div ref={holder} data-slot="table-container" className="relative w-full overflow-auto">
       <table data-slot="table" className={cn("w-full caption-bottom text-sm", className)} {...props} />
     </div>
   );
@@ -52,6 +55,7 @@ type PinnableProps = {
 export function TableHead({ className, pinned = false, ...props }: ComponentProps<"th"> & PinnableProps) {
   return (
     <th data-slot="table-head"
+      data-pinned={pinned ? "" : undefined}
       className={cn("h-12 px-4 text-left align-middle font-medium whitespace-nowrap text-text-secondary", pinned && pinnedClasses, className)}
       {...props}
     />
@@ -71,7 +75,7 @@ TableActionsHead.displayName = "TableActionsHead";
 
 export function TableCell({ className, pinned = false, ...props }: ComponentProps<"td"> & PinnableProps) {
   return (
-    <td data-slot="table-cell" className={cn("p-4 align-middle text-text-primary", pinned && pinnedClasses, className)} {...props} />
+    <td data-slot="table-cell" data-pinned={pinned ? "" : undefined} className={cn("p-4 align-middle text-text-primary", pinned && pinnedClasses, className)} {...props} />
   );
 }
 TableCell.displayName = "TableCell";

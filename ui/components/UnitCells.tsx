@@ -26,10 +26,8 @@ export type UnitCellsProps = {
 export function UnitCells({ unit, truncateTitle = false }: UnitCellsProps) {
   return (
     <>
-      <TableCell className="font-mono text-sm text-text-muted">
-        {/* A ZVID keeps to one line; a long unbroken code typed in breaks inside the cell. */}
-        <div className="min-w-[14ch] max-w-[28ch] wrap-anywhere">{unit.zvid}</div>
-      </TableCell>
+      {/* A unit's ZVID is always one identifier (the lookup takes no other text): one line, never broken at its dashes. */}
+      <TableCell className="font-mono text-sm whitespace-nowrap text-text-muted">{unit.zvid}</TableCell>
       <TableCell className="font-medium">
         {truncateTitle ? <div className="max-w-80 truncate">{unit.title}</div> : unit.title}
       </TableCell>

@@ -2,6 +2,7 @@
 // through execute. Each goes as its own source text, so it uses nothing from outside its body.
 export { animationTimings, type AnimationTiming } from "./animations";
 export { beamSpot } from "./beam";
+export { busyOnNextKey } from "./busy";
 export { textWithoutSelects } from "./contentText";
 export { controlAt } from "./controls";
 export { dialogCount, dialogField, dialogInputs, topDialog } from "./dialogs";
@@ -17,7 +18,7 @@ export { addBorderedFields, scrollbarColours, startingStyles } from "./globalRul
 export { shownRendition } from "./images";
 export { recordedInputOrder, recordInputOrder, type InputRecord } from "./inputOrder";
 export { keyReleases } from "./keys";
-export { contentScroll, measureLayout, measureLongTexts, settleLayout } from "./layout";
+export { contentScroll, focusedInView, measureLayout, measureLongTexts, settleLayout } from "./layout";
 export { loadingSeen, watchLoading } from "./loading";
 export { recordedLooks, recordedStates, recordLooks, type ButtonState } from "./looks";
 export { pageMetrics } from "./metrics";

@@ -10,6 +10,8 @@
  * - a row's action (a link or button in its last cell) that, with the table scrolled sideways to
  *   either end and the row scrolled into view, does not lie wholly inside the table's visible part
  *   and the viewport, or lies under something else;
+ * - a cell's text that, with the table scrolled sideways to either end, lies under its row's pinned
+ *   column (the cells pass beneath it only while the table is scrolled between its ends);
  * - content that makes the content area itself scroll sideways;
  * - a pallet card's name that runs under its menu button, or is cut more than 4 px before it.
  */
@@ -226,6 +228,30 @@ export function measureLayout(): string[] {
           else if (!hit || !control.contains(hit)) faults.push(`${name(control)} lies under ${hit ? name(hit) : "nothing"} with the table scrolled to its ${end}`);
         }
       }
+      for (const row of Array.from(holder.querySelectorAll("tr"))) {
+        const pinned = row.querySelector(":scope > [data-pinned]");
+        if (!pinned || !shown(pinned)) continue;
+        const under = pinned.getBoundingClientRect();
+        for (const cell of Array.from(row.children)) {
+          if (cell === pinned) continue;
+          const inside = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+          for (let node = inside.nextNode(); node; node = inside.nextNode()) {
+            const parent = node.parentElement;
+            if (!parent || !shown(parent) || (node.textContent ?? "").trim() === "") continue;
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            const covered = Array.from(range.getClientRects()).some((rect) => {
+              const box = clipped(rect, parent, main);
+              const across = Math.min(box.right, under.right) - Math.max(box.left, under.left);
+              const down = Math.min(box.bottom, under.bottom) - Math.max(box.top, under.top);
+              return across > slack && down > slack;
+            });
+            if (covered) {
+              faults.push(`text "${(node.textContent ?? "").trim().slice(0, 40)}" lies under the pinned column with the table scrolled to its ${end}`);
+            }
+          }
+        }
+      }
     }
     holder.scrollLeft = before;
   }
@@ -347,4 +373,22 @@ export function measureLongTexts(): string[] {
 export function contentScroll(): { height: number; view: number } {
   const main = document.querySelector("main")!;
   return { height: main.scrollHeight, view: main.clientHeight };
+}
+
+/**
+ * How the focused element stands in the content area's view: its placeholder or name, and how many
+ * pixels of it and its 2 px ring lie above the view's top and below its bottom (0 when none).
+ */
+export function focusedInView(): { focused: string; above: number; below: number } {
+  const element = document.activeElement;
+  const main = document.querySelector("main");
+  if (!(element instanceof HTMLElement) || !main) return { focused: "", above: 0, below: 0 };
+  const box = element.getBoundingClientRect();
+  const view = main.getBoundingClientRect();
+  const ring = 2;
+  return {
+    focused: element.getAttribute("placeholder") ?? element.getAttribute("aria-label") ?? element.tagName,
+    above: Math.max(0, Math.round(view.top - (box.top - ring))),
+    below: Math.max(0, Math.round(box.bottom + ring - view.bottom)),
+  };
 }

@@ -3,6 +3,7 @@ import { Outlet, useLocation } from "react-router";
 import { MotionFeatures } from "../components";
 import { watchInputModality } from "../lib";
 import { pageTitle } from "./pageTitle";
+import { RestartNotice } from "./RestartNotice";
 import { Sidebar, SidebarBody } from "./Sidebar";
 import { SidebarContent } from "./SidebarContent";
 import { useTabWrap } from "./tabWrap";
@@ -26,6 +27,7 @@ export function AppLayout() {
           <header className="border-b border-border bg-bg-secondary px-4 py-3 md:hidden">
             <p className="text-base font-semibold text-text-primary">{pageTitle(pathname)}</p>
           </header>
+          <RestartNotice />
           {/* A container: screen grids take fewer columns where the column, when open, leaves too little room. */}
           <main className="@container/content flex-1 overflow-y-auto p-4 md:p-8">
             <Outlet />

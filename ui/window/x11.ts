@@ -10,13 +10,14 @@ const run = promisify(execFile);
 export type ScanSuffix = "Return" | "KP_Enter" | "Linefeed";
 
 /**
- * A text typed one key at a time; a code as a scanner sends it, then its suffix key; a click of the
- * first button at (x, y) of the window's inner area; or a pause of `pause` ms.
+ * A text typed one key at a time; a code as a scanner sends it, then its suffix key; a click at
+ * (x, y) of the window's inner area, of the first button unless another is named (3 is the right
+ * one); or a pause of `pause` ms.
  */
 export type StreamStep =
   | { type: string }
   | { scan: string; suffix: ScanSuffix }
-  | { click: { x: number; y: number } }
+  | { click: { x: number; y: number }; button?: 1 | 2 | 3 }
   | { pause: number };
 
 // Keysyms of the characters typed that are not their own name. A newline is Return, as from a
@@ -80,6 +81,11 @@ export class X11 implements Pointer {
     return this.#sending(keys.length, () => this.#xdotool("key", "--delay", "20", ...keys));
   }
 
+  /** Presses keys meant for something other than the page (a menu of the engine's), waiting for nothing. */
+  pressElsewhere(...keys: string[]): Promise<void> {
+    return this.#xdotool("key", "--delay", "20", ...keys);
+  }
+
   /** Types `text` one key every `delay` ms; "\n" is Return. */
   type(text: string, delay: number): Promise<void> {
     return this.#sending(text.length, () => this.#xdotool("key", "--delay", String(delay), ...[...text].map(keysymOf)));
@@ -126,7 +132,8 @@ export class X11 implements Pointer {
       if ("type" in step) return ["key", "--delay", String(msPerKey), ...[...step.type].map(keysymOf)];
       if ("scan" in step) return ["key", "--delay", String(msPerKey), ...[...step.scan].map(keysymOf), step.suffix];
       if ("pause" in step) return ["sleep", String(step.pause / 1000)];
-      return ["mousemove", "--window", this.window, String(Math.round(step.click.x)), String(Math.round(step.click.y)), "click", "1"];
+      const { x, y } = step.click;
+      return ["mousemove", "--window", this.window, String(Math.round(x)), String(Math.round(y)), "click", String(step.button ?? 1)];
     });
     return this.#sending(keyCount, () => this.#xdotool(...commands));
   }

@@ -1,5 +1,6 @@
-import type { RefObject } from "react";
+import { useEffect, useRef, type RefObject } from "react";
 import { ConfirmDialog } from "../../components";
+import { keepWhole } from "./revealWhole";
 import type { PalletItem } from "../../model";
 
 type RemoveDialogProps = {
@@ -12,6 +13,20 @@ type RemoveDialogProps = {
 };
 
 export function RemoveDialog({ item, onClose, onRemove, finalFocus }: RemoveDialogProps) {
+  // The field takes the focus back as the dialog's exit begins (a Cancel gives it to the row's button
+  // instead): it is then kept whole in view while the layout settles.
+  const wasOpen = useRef(false);
+  useEffect(() => {
+    const field = finalFocus.current;
+    if (item !== undefined) {
+      wasOpen.current = true;
+      return;
+    }
+    if (!wasOpen.current || !field) return;
+    wasOpen.current = false;
+    return keepWhole(field, 1000);
+  }, [item, finalFocus]);
+
   return (
     <ConfirmDialog
       isOpen={item !== undefined}

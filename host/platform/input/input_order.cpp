@@ -1,12 +1,15 @@
-#include "platform/input_order.h"
+#include "platform/input/input_order.h"
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/gobject_ptr.h"
-#include "platform/input_sequencer.h"
+#include "platform/input/input_sequencer.h"
 
 namespace zv {
 
@@ -19,26 +22,21 @@ using GdkEventPtr = std::unique_ptr<GdkEvent, GdkEventFree>;
 
 constexpr const char* world = "zelvastack-input";
 constexpr const char* barrier_channel = "zvInputBarrier";
-constexpr const char* key_channel = "zvInputKey";
 constexpr const char* button_channel = "zvInputButton";
-// A report can fail to come only when something keeps an event from the page; a page that is merely
-// slow goes on handling input, and each event it reports restarts this wait.
-constexpr guint silence_timeout_ms = 2000;
 
 // The barrier is a key no keyboard sends: F20 with no hardware key behind it, which the engine names
-// "F20" with the code "Unidentified". The script takes it before any handler of the page sees it, and
-// reports every other key and every press and release of the three mouse buttons the page receives.
+// as GDK does ("F20") with the code "Unidentified". The script takes it before any handler of the
+// page sees it, and reports every press and release of the three mouse buttons the page receives.
 constexpr guint barrier_keyval = GDK_KEY_F20;
-constexpr const char* barrier_script = R"js(
-(() => {
-  const isBarrier = (event) => event.key === "F20" && event.code === "Unidentified";
+constexpr const char* page_script = R"js(
+((barrierKey, barrierChannel, buttonChannel) => {
+  const isBarrier = (event) => event.key === barrierKey && event.code === "Unidentified";
   const report = (channel) => window.webkit.messageHandlers[channel].postMessage(null);
   addEventListener("keydown", (event) => {
-    if (!event.isTrusted) return;
-    if (!isBarrier(event)) return report("zvInputKey");
+    if (!event.isTrusted || !isBarrier(event)) return;
     event.stopImmediatePropagation();
     event.preventDefault();
-    report("zvInputBarrier");
+    report(barrierChannel);
   }, true);
   addEventListener("keyup", (event) => {
     if (!event.isTrusted || !isBarrier(event)) return;
@@ -47,11 +45,27 @@ constexpr const char* barrier_script = R"js(
   }, true);
   for (const type of ["mousedown", "mouseup"]) {
     addEventListener(type, (event) => {
-      if (event.isTrusted && event.button <= 2) report("zvInputButton");
+      if (event.isTrusted && event.button <= 2) report(buttonChannel);
     }, true);
   }
-})();
+})
 )js";
+
+// The script, called with the names it shares with this file.
+std::string page_script_text() {
+    std::string text(page_script);
+    const char* separator = "(";
+    const char* key_name = gdk_keyval_name(barrier_keyval);
+    for (const char* name : {key_name, barrier_channel, button_channel}) {
+        text.append(separator).append("\"").append(name).append("\"");
+        separator = ", ";
+    }
+    return text.append(");");
+}
+
+std::string message_signal(const char* channel) {
+    return std::string("script-message-received::") + channel;
+}
 
 std::optional<InputKind> kind_of(const GdkEvent* event) {
     switch (event->type) {
@@ -94,19 +108,18 @@ public:
     explicit InputOrder(WebKitWebView* view)
         : view_(view),
           manager_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(webkit_web_view_get_user_content_manager(view)))),
-          sequencer_([](GdkEventPtr event) { gtk_main_do_event(event.get()); }, [this] { send_barrier(); }) {
-        barrier_handler_ = g_signal_connect(manager_.get(), "script-message-received::zvInputBarrier",
+          questions_(g_cancellable_new()),
+          sequencer_([](GdkEventPtr event) { gtk_main_do_event(event.get()); }, [this] { send_barrier(); },
+                     [this](std::uint64_t question) { ask(question); }) {
+        barrier_handler_ = g_signal_connect(manager_.get(), message_signal(barrier_channel).c_str(),
                                             G_CALLBACK(on_barrier_reached), this);
-        key_handler_ = g_signal_connect(manager_.get(), "script-message-received::zvInputKey",
-                                        G_CALLBACK(on_key_handled), this);
-        button_handler_ = g_signal_connect(manager_.get(), "script-message-received::zvInputButton",
+        button_handler_ = g_signal_connect(manager_.get(), message_signal(button_channel).c_str(),
                                            G_CALLBACK(on_button_reached), this);
         webkit_user_content_manager_register_script_message_handler_in_world(manager_.get(), barrier_channel, world);
-        webkit_user_content_manager_register_script_message_handler_in_world(manager_.get(), key_channel, world);
         webkit_user_content_manager_register_script_message_handler_in_world(manager_.get(), button_channel, world);
-        WebKitUserScript* script = webkit_user_script_new_for_world(barrier_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world,
-                                                                    nullptr, nullptr);
+        WebKitUserScript* script = webkit_user_script_new_for_world(
+            page_script_text().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+            world, nullptr, nullptr);
         webkit_user_content_manager_add_script(manager_.get(), script);
         webkit_user_script_unref(script);
         // A new page or a new web process reports nothing of what went to the old one.
@@ -117,12 +130,10 @@ public:
 
     ~InputOrder() {
         gdk_event_handler_set(pass_to_gtk, nullptr, nullptr);
-        if (timeout_ != 0) g_source_remove(timeout_);
+        g_cancellable_cancel(questions_.get());
         g_signal_handler_disconnect(manager_.get(), barrier_handler_);
-        g_signal_handler_disconnect(manager_.get(), key_handler_);
         g_signal_handler_disconnect(manager_.get(), button_handler_);
         webkit_user_content_manager_unregister_script_message_handler_in_world(manager_.get(), barrier_channel, world);
-        webkit_user_content_manager_unregister_script_message_handler_in_world(manager_.get(), key_channel, world);
         webkit_user_content_manager_unregister_script_message_handler_in_world(manager_.get(), button_channel, world);
     }
 
@@ -141,7 +152,6 @@ private:
         }
         if (*kind == InputKind::key) self.last_key_.reset(gdk_event_copy(event));
         self.sequencer_.arrive(GdkEventPtr(gdk_event_copy(event)), *kind);
-        self.keep_timer(false);
     }
 
     bool for_view(const GdkEvent* event) const {
@@ -170,58 +180,51 @@ private:
         }
     }
 
-    // A wait ends, at the latest, silence_timeout_ms after it began or after the page last reported
-    // any input.
-    void keep_timer(bool progress) {
-        if (timeout_ != 0 && (progress || !sequencer_.holding())) {
-            g_source_remove(timeout_);
-            timeout_ = 0;
-        }
-        if (timeout_ == 0 && sequencer_.holding()) timeout_ = g_timeout_add(silence_timeout_ms, on_timeout, this);
+    struct Question {
+        InputOrder* order;
+        std::uint64_t number;
+    };
+
+    // The smallest script there is, in the ordering's own world: only its answer matters.
+    void ask(std::uint64_t question) {
+        webkit_web_view_evaluate_javascript(view_, "0", -1, world, nullptr, questions_.get(), on_answer,
+                                            new Question{this, question});
     }
 
-    static void on_barrier_reached(WebKitUserContentManager*, gpointer /* message */, gpointer data) {
-        auto& self = *static_cast<InputOrder*>(data);
-        self.sequencer_.barrier_reached();
-        self.keep_timer(true);
+    static void on_answer(GObject* view, GAsyncResult* result, gpointer data) {
+        const std::unique_ptr<Question> question(static_cast<Question*>(data));
+        GError* failure = nullptr;
+        const GObjectPtr<JSCValue> value(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &failure));
+        const GErrorPtr error(failure);
+        // An error is an answer too (the process ended, which give_up() follows), unless the order
+        // itself has gone.
+        if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
+        question->order->sequencer_.answered(question->number);
     }
 
-    static void on_key_handled(WebKitUserContentManager*, gpointer /* message */, gpointer data) {
-        static_cast<InputOrder*>(data)->keep_timer(true);
+    static void on_barrier_reached(WebKitUserContentManager*, JSCValue*, gpointer data) {
+        static_cast<InputOrder*>(data)->sequencer_.barrier_reached();
     }
 
-    static void on_button_reached(WebKitUserContentManager*, gpointer /* message */, gpointer data) {
-        auto& self = *static_cast<InputOrder*>(data);
-        self.sequencer_.button_reached();
-        self.keep_timer(true);
-    }
-
-    static gboolean on_timeout(gpointer data) {
-        auto& self = *static_cast<InputOrder*>(data);
-        self.timeout_ = 0;
-        self.sequencer_.give_up();
-        self.keep_timer(true);
-        return G_SOURCE_REMOVE;
+    static void on_button_reached(WebKitUserContentManager*, JSCValue*, gpointer data) {
+        static_cast<InputOrder*>(data)->sequencer_.button_reached();
     }
 
     static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-        if (event == WEBKIT_LOAD_COMMITTED) on_process_ended(nullptr, data);
+        if (event == WEBKIT_LOAD_COMMITTED) static_cast<InputOrder*>(data)->sequencer_.give_up();
     }
 
-    static void on_process_ended(WebKitWebView*, gpointer data) {
-        auto& self = *static_cast<InputOrder*>(data);
-        self.sequencer_.give_up();
-        self.keep_timer(true);
+    static void on_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+        static_cast<InputOrder*>(data)->sequencer_.give_up();
     }
 
     WebKitWebView* view_;  // owns this object
     GObjectPtr<WebKitUserContentManager> manager_;
+    GObjectPtr<GCancellable> questions_;
     InputSequencer<GdkEventPtr> sequencer_;
     GdkEventPtr last_key_;
     gulong barrier_handler_ = 0;
-    gulong key_handler_ = 0;
     gulong button_handler_ = 0;
-    guint timeout_ = 0;
 };
 
 }  // namespace
