@@ -12,6 +12,7 @@ packages=(
   nodejs npm chromium fonts-liberation
   xvfb xauth openbox wmctrl x11-utils xdotool imagemagick webkit2gtk-driver
   weston libweston-10-dev
+  at-spi2-core python3-pyatspi orca speech-dispatcher
   desktop-file-utils appstream dpkg-dev file lintian
 )
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test layer, in order: host unit tests, a short fuzzing run, interface unit tests, browser tests,
-# real-window tests, real-window WebDriver tests, real-keyboard tests, install and package.
+# real-window tests, real-window WebDriver tests, real-keyboard tests, the accessibility tree and one
+# screen reader flow at the real window, install and package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
@@ -32,6 +33,12 @@ echo "== real-keyboard tests"
 started=$SECONDS
 (cd ui && ../host/tests/window/with_display.sh npx vitest run --project keyboard)
 echo "real-keyboard tests took $((SECONDS - started)) s"
+
+echo "== accessibility tree (AT-SPI)"
+host/tests/a11y/with_desktop.sh /usr/bin/python3 -u host/tests/a11y/tree_test.py build/zelvastack
+
+echo "== screen reader flow (Orca)"
+host/tests/a11y/with_desktop.sh /usr/bin/python3 -u host/tests/a11y/orca_flow.py build/zelvastack
 
 echo "== install and package"
 ctest --test-dir build --output-on-failure -V -L package

@@ -35,7 +35,10 @@ run_once() {
   coproc watcher { python3 scripts/bench/wait-for-colour.py f1c40f 100 60; }
   read -r _ <&"${watcher[0]}"
   started=$(date +%s%N)
-  NO_AT_BRIDGE=1 "$@" >"$log" 2>&1 &
+  # ZV_AT_BRIDGE=1 (under host/tests/a11y/with_desktop.sh) leaves the accessibility bridge on.
+  bridge=(env NO_AT_BRIDGE=1)
+  [ "${ZV_AT_BRIDGE:-}" = 1 ] && bridge=(env)
+  "${bridge[@]}" "$@" >"$log" 2>&1 &
   app_pid=$!
   window=$(wait_for_window_of "$app_pid" 60) || fail "no window for $1"
   echo "$window" >&"${watcher[1]}"

@@ -9,6 +9,12 @@ export type ButtonProps = Omit<HTMLMotionProps<"button">, "children"> & {
   variant?: ButtonVariant;
   size?: ButtonSize;
   loading?: boolean;
+  /**
+   * While disabled, the button stays in the Tab order and is announced unavailable (aria-disabled)
+   * with its look unchanged; a press does nothing. For a form's main action, so a reader's user
+   * learns that it exists.
+   */
+  focusableWhenDisabled?: boolean;
   children?: ReactNode;
 };
 
@@ -17,14 +23,14 @@ export type ButtonProps = Omit<HTMLMotionProps<"button">, "children"> & {
 // beside the dark offset band and the cards (about 1.2:1) nobody could see.
 const variantClasses: Record<ButtonVariant, string> = {
   primary:
-    "bg-zv-yellow text-black not-disabled:hover:bg-zv-yellow-hover focus:ring-zv-yellow shadow-lg shadow-zv-yellow/20",
+    "bg-zv-yellow text-black not-disabled:not-aria-disabled:hover:bg-zv-yellow-hover focus:ring-zv-yellow shadow-lg shadow-zv-yellow/20",
   secondary:
-    "bg-dark-tertiary text-white border border-border not-disabled:hover:bg-dark-hover focus:ring-text-secondary",
-  danger: "bg-accent-red text-white not-disabled:hover:opacity-90 focus:ring-accent-red shadow-lg shadow-accent-red/20",
+    "bg-dark-tertiary text-white border border-border not-disabled:not-aria-disabled:hover:bg-dark-hover focus:ring-text-secondary",
+  danger: "bg-accent-red text-white not-disabled:not-aria-disabled:hover:opacity-90 focus:ring-accent-red shadow-lg shadow-accent-red/20",
   ghost:
-    "bg-transparent text-zinc-400 not-disabled:hover:bg-dark-tertiary not-disabled:hover:text-white focus:ring-text-secondary",
+    "bg-transparent text-zinc-400 not-disabled:not-aria-disabled:hover:bg-dark-tertiary not-disabled:not-aria-disabled:hover:text-white focus:ring-text-secondary",
   outline:
-    "bg-transparent text-zv-yellow border border-zv-yellow not-disabled:hover:bg-zv-yellow not-disabled:hover:text-black focus:ring-zv-yellow",
+    "bg-transparent text-zv-yellow border border-zv-yellow not-disabled:not-aria-disabled:hover:bg-zv-yellow not-disabled:not-aria-disabled:hover:text-black focus:ring-zv-yellow",
 };
 
 const sizeClasses: Record<ButtonSize, string> = {
@@ -38,7 +44,7 @@ const baseClasses =
   "inline-flex items-center justify-center gap-2 rounded-lg font-semibold whitespace-nowrap " +
   "transition-[color,background-color,border-color,opacity,box-shadow] duration-200 " +
   "focus:outline-none focus:ring-2 focus:ring-offset-2 focus:ring-offset-dark-primary " +
-  "disabled:cursor-not-allowed disabled:opacity-50";
+  "disabled:cursor-not-allowed disabled:opacity-50 aria-disabled:cursor-not-allowed aria-disabled:opacity-50";
 
 /** The Button's look, for elements that must look like one (ButtonLink). */
 export function buttonClasses({
@@ -69,17 +75,23 @@ export function Button({
   size = "md",
   loading = false,
   disabled,
+  focusableWhenDisabled = false,
   className,
   children,
+  onClick,
   ...props
 }: ButtonProps) {
   const inactive = Boolean(disabled) || loading;
+  const focusable = inactive && focusableWhenDisabled;
   return (
     <m.button
       data-slot="button"
       className={buttonClasses({ variant, size, className })}
-      disabled={inactive}
+      disabled={inactive && !focusable}
+      aria-disabled={focusable || undefined}
       aria-busy={loading || undefined}
+      // A press of an unavailable button does nothing, not even the submit of its form.
+      onClick={focusable ? (event) => event.preventDefault() : onClick}
       // The resting scale is stated so a button that turns disabled mid-press springs back to 1.
       animate={{ scale: 1 }}
       whileHover={inactive ? undefined : buttonPointerFeedback.whileHover}

@@ -1,4 +1,4 @@
-import type { ReactNode, RefObject } from "react";
+import { useId, type ReactNode, type RefObject } from "react";
 import { Button, type ButtonVariant } from "./Button";
 import { Modal } from "./Modal";
 import { ModalFooter } from "./ModalFooter";
@@ -17,6 +17,8 @@ export type ConfirmDialogProps = {
   finalFocus?: RefObject<HTMLElement | null>;
   /** What stands between the question and the buttons. */
   children?: ReactNode;
+  /** The children as one line of text, which describes the dialog after the question. */
+  childrenText?: string;
 };
 
 /** A question with Cancel and one confirming button. */
@@ -30,11 +32,23 @@ export function ConfirmDialog({
   onClose,
   finalFocus,
   children,
+  childrenText,
 }: ConfirmDialogProps) {
+  // The question and what follows it (say, the figures the action changes) describe the dialog. The
+  // latter goes as a hidden line of text: WebKit leaves a description list out of a description.
+  const ids = useId();
+  const describedBy = childrenText === undefined ? `${ids}-question` : `${ids}-question ${ids}-details`;
   return (
-    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus}>
-      <p className="text-text-secondary">{question}</p>
+    <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus} aria-describedby={describedBy}>
+      <p id={`${ids}-question`} className="text-text-secondary">
+        {question}
+      </p>
       {children}
+      {childrenText !== undefined && (
+        <span id={`${ids}-details`} hidden>
+          {childrenText}
+        </span>
+      )}
       <ModalFooter onCancel={onClose}>
         <Button type="button" variant={confirmVariant} onClick={onConfirm}>
           {confirmLabel}

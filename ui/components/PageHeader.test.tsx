@@ -9,13 +9,14 @@ describe("PageHeader", () => {
       <MemoryRouter>
         <PageHeader
           back="/pallets"
+          backName="Back to Pallets"
           title="Mixed Electronics #042"
           badge={<span>Building</span>}
           description={<div>3 items</div>}
         />
       </MemoryRouter>,
     );
-    expect(screen.getByRole("link", { name: "Back" }).getAttribute("href")).toBe("/pallets");
+    expect(screen.getByRole("link", { name: "Back to Pallets" }).getAttribute("href")).toBe("/pallets");
     const title = screen.getByRole("heading", { level: 1, name: "Mixed Electronics #042" });
     expect(title.nextElementSibling?.textContent).toBe("Building");
     expect(screen.getByText("3 items").closest("p")).toBeNull();

@@ -23,7 +23,8 @@ test.describe("build pallet", () => {
       { text: "Search", disabled: false },
     ]);
     await expect(page.getByText("ZV-2026-009999", { exact: true })).toBeVisible();
-    await expect(page.getByText("MacBook Air M2 - 256GB")).toBeVisible();
+    await expect(page.getByText("MacBook Air M2 - 256GB", { exact: true })).toBeVisible();
+    await build.expectStatus("Item found: MacBook Air M2 - 256GB, press Enter to add");
 
     await build.field.press("Enter");
     await expect(build.field).toBeFocused();
@@ -33,7 +34,8 @@ test.describe("build pallet", () => {
     await expect(build.rows.first()).toContainText("ZV-2026-009999");
     await expect(build.rows.first()).toContainText("$950.00");
     await expect(build.itemsTitle).toHaveText("Items on Pallet (4)");
-    await expect(page.getByText("4 items")).toBeVisible();
+    await expect(page.getByText("4 items", { exact: true })).toBeVisible();
+    await build.expectStatus("Added MacBook Air M2 - 256GB. 4 items on pallet");
     await build.expectTotals({ items: "4", cost: "$1,100.00", value: "$1,800.00", profit: "$700.00" });
 
     // The same unit again is a duplicate; a text of spaces does nothing at all.

@@ -25,7 +25,7 @@ const cases: Case[] = [
     name: "the ghost Back link on the page",
     focus: async (page) => {
       await openScreen(page, "Build");
-      await page.getByRole("link", { name: "Back" }).focus();
+      await page.getByRole("link", { name: "Back to Pallets" }).focus();
     },
   },
   {

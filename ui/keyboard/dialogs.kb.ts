@@ -71,7 +71,8 @@ const cases: Case[] = [
     title: "Record Sale",
     screen: "Sales",
     open: () => click("main button", "Record Sale"),
-    stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel"],
+    // Record Sale, unavailable with the form empty, is still a stop.
+    stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel", "Record Sale"],
     start: "Pallet",
   },
   {
@@ -80,7 +81,7 @@ const cases: Case[] = [
     title: "Add Customer",
     screen: "Sales",
     open: () => inDialog("Add customer"),
-    stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel"],
+    stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel", "Add Customer"],
     start: "Name",
     close: () => inDialog("Cancel"),
   },
@@ -90,7 +91,8 @@ const cases: Case[] = [
     title: "Record Sale",
     screen: "Sales",
     open: async () => {},
-    stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel"],
+    // Record Sale, unavailable with the form empty, is still a stop.
+    stops: ["Close", "Pallet", "Customer", "Add customer", "Sale Price", "Payment Method", "Shipping Method", "Notes (optional)", "Cancel", "Record Sale"],
     start: "Add customer",
     close: () => inDialog("Cancel"),
   },
@@ -98,7 +100,7 @@ const cases: Case[] = [
     title: "Add Customer",
     screen: "Sales",
     open: () => click("main button", "Add Customer"),
-    stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel"],
+    stops: ["Close", "Name", "Company (optional)", "Email", "Phone", "Cancel", "Add Customer"],
     start: "Name",
     close: () => inDialog("Cancel"),
   },

@@ -56,7 +56,8 @@ describe("typing from the display's keyboard", () => {
       await keys.type(typed, 40);
       const refused = { value: typed, focused: true, invalid: true, description };
       await app.waitFor(dialogField, (field) => reads(field, refused), `${typed} refused, and why`, { args: ["Sale Price", topDialogSelector] });
-      expect(await record.isEnabled()).toBe(false);
+      // Unavailable, and still in the Tab order.
+      expect(await record.getAttribute("aria-disabled")).toBe("true");
     }
 
     await keys.press("ctrl+a");

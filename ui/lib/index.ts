@@ -12,3 +12,5 @@ export { useScreenTimer, type ScheduleAfter } from "./useScreenTimer";
 export { closeDialog, openDialog, reduceDialogs, type DialogAction, type DialogEntry } from "./dialogs";
 export { singleLineChange, textHandlers } from "./textHandlers";
 export { watchWindowActivity } from "./windowActivity";
+export { APP_TITLE, documentTitle, useDocumentTitle } from "./documentTitle";
+export { lastInputWasKeyboard, watchInputModality } from "./inputModality";

@@ -24,6 +24,6 @@ export function controlAt(selector: string, name?: string | null) {
     x,
     y,
     reachable: x > 0 && y > 0 && x < innerWidth && y < innerHeight && hit !== null && control.contains(hit),
-    enabled: !(control as HTMLButtonElement).disabled,
+    enabled: !(control as HTMLButtonElement).disabled && control.getAttribute("aria-disabled") !== "true",
   };
 }

@@ -1,15 +1,20 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { Outlet, useLocation } from "react-router";
 import { MotionFeatures } from "../components";
+import { watchInputModality } from "../lib";
 import { pageTitle } from "./pageTitle";
 import { RestartNotice } from "./RestartNotice";
 import { Sidebar, SidebarBody } from "./Sidebar";
 import { SidebarContent } from "./SidebarContent";
+import { useTabWrap } from "./tabWrap";
 
 /** The frame around every screen: sidebar, narrow-width title bar and the scrolling content. */
 export function AppLayout() {
   const [open, setOpen] = useState(false);
   const { pathname } = useLocation();
+  useTabWrap();
+  // A screen reached from another places the focus by the kind of press that led there.
+  useEffect(watchInputModality, []);
   return (
     <MotionFeatures>
       <div className="flex h-screen w-full flex-col overflow-hidden bg-bg-primary md:flex-row">

@@ -37,7 +37,9 @@ export async function startDriver(env: Record<string, string> = {}): Promise<Dri
   const fd = openSync(log, "a");
   const child: ChildProcess = spawn("WebKitWebDriver", [`--port=${port}`], {
     stdio: ["ignore", fd, fd],
-    env: { ...process.env, NO_AT_BRIDGE: "1", ...env },
+    // ZV_AT_BRIDGE=1 leaves the accessibility bridge on, as desktops run, for a benchmark under
+    // host/tests/a11y/with_desktop.sh, which gives it an accessibility bus.
+    env: { ...process.env, ...(process.env.ZV_AT_BRIDGE === "1" ? {} : { NO_AT_BRIDGE: "1" }), ...env },
   });
   closeSync(fd);
   const output = (from = 0) => readFileSync(log).subarray(from).toString("utf8");

@@ -13,7 +13,7 @@ export class BuildPage extends ScreenPage {
     return this.page.getByRole("button", { name: /^Search/ });
   }
   get foundBox(): Locator {
-    return this.page.getByText("Item Found");
+    return this.page.getByText("Item Found", { exact: true });
   }
   get alert(): Locator {
     return this.page.getByRole("alert");
@@ -32,6 +32,14 @@ export class BuildPage extends ScreenPage {
   override async loaded(): Promise<void> {
     await super.loaded();
     await expect(this.field).toBeFocused();
+  }
+
+  /** The scan loop's status: said in the status region, and the field's active descendant. */
+  async expectStatus(text: string): Promise<void> {
+    const status = this.page.getByRole("status").filter({ hasText: text });
+    await expect(status).toHaveText(text);
+    const id = await this.field.getAttribute("aria-activedescendant");
+    await expect(this.page.locator(`[id="${id}"]`)).toHaveText(text);
   }
 
   async expectTotals(totals: { items: string; cost: string; value: string; profit: string }): Promise<void> {

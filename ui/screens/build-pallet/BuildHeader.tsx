@@ -13,6 +13,7 @@ export const BuildHeader = memo(function BuildHeader({ pallet, canComplete, onMa
   return (
     <PageHeader
       back={paths.pallets}
+      backName="Back to Pallets"
       title={pallet.name}
       badge={<StatusBadge status={pallet.status} />}
       description={<PalletMeta category={pallet.category} itemCount={pallet.itemCount} large />}

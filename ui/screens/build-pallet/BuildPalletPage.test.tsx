@@ -77,7 +77,7 @@ describe("Build Pallet flow", { timeout: 60_000 }, () => {
     expect(document.activeElement).toBe(field);
     await advance(400);
     await user.type(field, "kept");
-    await user.click(screen.getByRole("link", { name: "Back" }).closest("main")!);
+    await user.click(screen.getByRole("link", { name: "Back to Pallets" }).closest("main")!);
     expect(document.activeElement).not.toBe(field);
 
     await navigate("/build");

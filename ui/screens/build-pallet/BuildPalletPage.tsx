@@ -7,13 +7,15 @@ import { ReadOnlyBanner } from "./ReadOnlyBanner";
 import { RemoveDialog } from "./RemoveDialog";
 import { ScanPanel } from "./ScanPanel";
 import { SummaryPanel } from "./SummaryPanel";
-import { openDialog } from "../../lib";
+import { openDialog, useDocumentTitle } from "../../lib";
 import { canMarkComplete, canPressSearch, isReadOnly } from "./state";
 import { useBuildPallet } from "./useBuildPallet";
 
 export function BuildPalletPage() {
   const screen = useBuildPallet();
   const { state } = screen;
+  // The pallet's name once it is known: the screen's title until then.
+  useDocumentTitle(state.pallet?.name ?? "Build Pallet");
   if (screen.loading) return <LoadingSpinner />;
   if (state.pallet === null) return <PalletNotFound />;
   const readOnly = isReadOnly(state.pallet);
@@ -33,6 +35,8 @@ export function BuildPalletPage() {
           canSearch={canPressSearch(state)}
           message={state.message}
           found={state.found}
+          status={state.status}
+          statusCount={state.statusCount}
           onType={screen.type}
           onEnter={screen.enter}
           onSearch={screen.lookUp}

@@ -1,5 +1,5 @@
 import { ConfirmDialog, Glyph } from "../../components";
-import type { Pallet } from "../../model";
+import { formatCurrency, type Pallet } from "../../model";
 import { PalletFigures } from "./PalletFigures";
 
 type CompleteDialogProps = {
@@ -28,6 +28,7 @@ export function CompleteDialog({ isOpen, pallet, onClose, onComplete }: Complete
       }
       onConfirm={onComplete}
       onClose={onClose}
+      childrenText={`Items: ${pallet.itemCount}. Total Cost: ${formatCurrency(pallet.totalCost)}. Est. Value: ${formatCurrency(pallet.estimatedValue)}.`}
     >
       <PalletFigures pallet={pallet} brief className="mt-4 rounded-lg bg-bg-tertiary p-4" />
     </ConfirmDialog>

@@ -14,6 +14,8 @@ type ItemsTableProps = {
   readOnly: boolean;
   onAskRemove: (item: PalletItem) => void;
   onLeft: (item: PalletItem) => void;
+  /** The id of the card title that names the table. */
+  labelledBy: string;
 };
 
 /**
@@ -21,7 +23,7 @@ type ItemsTableProps = {
  * costs the frame it costs on a pallet of 5. One spacer row above and one below stand for the rest;
  * aria-rowcount and aria-rowindex tell assistive technology where the drawn rows stand.
  */
-export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTableProps) {
+export function ItemsTable({ rows, readOnly, onAskRemove, onLeft, labelledBy }: ItemsTableProps) {
   const body = useRef<HTMLTableSectionElement>(null);
   const scrollMargin = useScrollMargin(body);
   // The interface is not built by the React Compiler; the memoised rows take only the stable measureElement.
@@ -51,7 +53,7 @@ export function ItemsTable({ rows, readOnly, onAskRemove, onLeft }: ItemsTablePr
   );
 
   return (
-    <Table aria-rowcount={rows.count + 1}>
+    <Table aria-rowcount={rows.count + 1} aria-labelledby={labelledBy}>
       <TableHeader>
         <TableRow aria-rowindex={1}>
           <UnitHeads />

@@ -18,6 +18,8 @@ type ScanPanelProps = {
   canSearch: boolean;
   message: string | null;
   found: InventoryItem | null;
+  status: string | null;
+  statusCount: number;
   onType: (text: string) => void;
   onEnter: () => void;
   onSearch: () => void;
@@ -42,9 +44,31 @@ export function ScanPanel({ readOnly, className, ...scan }: ScanPanelProps) {
   );
 }
 
-function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType, onEnter, onSearch, onDismiss, onAdd }: Omit<ScanPanelProps, "readOnly" | "className">) {
+function ScanForm({
+  fieldRef,
+  text,
+  searching,
+  canSearch,
+  message,
+  found,
+  status,
+  statusCount,
+  onType,
+  onEnter,
+  onSearch,
+  onDismiss,
+  onAdd,
+}: Omit<ScanPanelProps, "readOnly" | "className">) {
   // The field takes the focus as soon as it is shown.
   useEffect(() => fieldRef.current?.focus(), [fieldRef]);
+
+  const ids = useId();
+  const alertId = `${ids}-alert`;
+  // Each new status is a new element in the one status region, so it is told apart from the last.
+  const statusId = `${ids}-status-${statusCount}`;
+  // The field stays focused throughout the loop. Orca on WebKitGTK speaks no live region, but it does
+  // speak the field's active descendant when it changes: the alert or the status just set.
+  const activeDescendant = message !== null ? alertId : status !== null ? statusId : undefined;
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (!endsCode(event.nativeEvent)) return;
@@ -66,15 +90,29 @@ function ScanForm({ fieldRef, text, searching, canSearch, message, found, onType
           value={text}
           onChange={(event) => onType(event.target.value)}
           onKeyDown={onKeyDown}
+          aria-activedescendant={activeDescendant}
         />
         <Button disabled={!canSearch} onClick={onSearch}>
           {searching ? "Searching..." : "Search"}
         </Button>
       </div>
+      <div role="status" className="sr-only">
+        {status !== null && (
+          // Its text is what a reader speaks when it becomes the active descendant.
+          <p key={statusCount} id={statusId}>
+            {status}
+          </p>
+        )}
+      </div>
       <AnimatePresence>
         {message !== null && (
           <Presence key="message" {...boxPresence}>
-            <div role="alert" className="flex items-center gap-2 rounded-lg border border-accent-red/30 bg-accent-red/10 p-3">
+            <div
+              role="alert"
+              id={alertId}
+              aria-label={message}
+              className="flex items-center gap-2 rounded-lg border border-accent-red/30 bg-accent-red/10 p-3"
+            >
               <Glyph name="circle-alert" className="size-5 shrink-0 text-accent-red" />
               <span className="text-accent-red">{message}</span>
             </div>

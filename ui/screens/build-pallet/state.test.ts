@@ -287,3 +287,32 @@ describe("read-only", () => {
     expect(canMarkComplete(state)).toBe(false);
   });
 });
+
+describe("the scan loop's status", () => {
+  const status = (state: BuildState) => [state.status, state.statusCount];
+
+  it("says what was found, then what was added with the new count, each as a new status", () => {
+    const found = lookUpText(loaded(), "zv-2026-009999");
+    expect(status(found)).toEqual(["Item found: MacBook Air M2 - 256GB, press Enter to add", 1]);
+    const added = reduce(found, { type: "itemAdded", now });
+    expect(status(added)).toEqual(["Added MacBook Air M2 - 256GB. 4 items on pallet", 2]);
+    // The same unit found again is a new status, though its text is the last but one.
+    expect(status(lookUpText(reduce(added, { type: "typed", text: "" }), "zv-2026-009998"))).toEqual([
+      "Item found: MacBook Air M2 - 256GB, press Enter to add",
+      3,
+    ]);
+  });
+
+  it.each([
+    ["an edit", (state: BuildState) => reduce(state, { type: "typed", text: "zv" })],
+    ["a new lookup", (state: BuildState) => reduce(state, { type: "lookupStarted" })],
+    ["a dismissal", (state: BuildState) => reduce(state, { type: "foundDismissed" })],
+  ])("is cleared by %s", (_, act) => {
+    expect(act(lookUpText(loaded(), "zv-2026-009999")).status).toBeNull();
+  });
+
+  it.each(["12345", "zv-2026-001234"])("is left to the alert for %s", (text) => {
+    const state = lookUpText(loaded(), text);
+    expect([state.message !== null, state.status]).toEqual([true, null]);
+  });
+});

@@ -17,6 +17,10 @@ export interface BuildState {
   found: InventoryItem | null;
   message: string | null;
   searching: boolean;
+  /** What the scan loop last did that the found box or the list shows, said for assistive technology. */
+  status: string | null;
+  /** How many statuses have been set: each new one is told apart from the last, even with the same text. */
+  statusCount: number;
   /** Open dialogs, the topmost last. */
   dialogs: readonly BuildDialog[];
 }
@@ -28,6 +32,8 @@ export const initialState: BuildState = {
   found: null,
   message: null,
   searching: false,
+  status: null,
+  statusCount: 0,
   dialogs: [],
 };
 
@@ -75,6 +81,18 @@ export function canMarkComplete(state: BuildState): boolean {
   return state.pallet !== null && !isReadOnly(state.pallet) && state.items.length > 0;
 }
 
+export function foundStatus(item: InventoryItem): string {
+  return `Item found: ${item.title}, press Enter to add`;
+}
+
+export function addedStatus(item: PalletItem, pallet: Pallet): string {
+  return `Added ${item.title}. ${pallet.itemCount} items on pallet`;
+}
+
+function withStatus(state: BuildState, status: string): BuildState {
+  return { ...state, status, statusCount: state.statusCount + 1 };
+}
+
 export function potentialProfit(pallet: Pallet): number {
   return pallet.estimatedValue - pallet.totalCost;
 }
@@ -84,35 +102,30 @@ export function reduce(state: BuildState, action: BuildAction): BuildState {
     case "loaded":
       return { ...state, pallet: action.pallet, items: action.items };
     case "typed":
-      return { ...state, text: action.text, message: null, found: null };
+      return { ...state, text: action.text, message: null, found: null, status: null };
     case "lookupStarted":
       if (!canLookUp(state.text)) return state;
-      return { ...state, searching: true, message: null, found: null };
+      return { ...state, searching: true, message: null, found: null, status: null };
     case "lookupSettled": {
       const outcome = lookUp(action.text, action.items);
       if (outcome.kind === "duplicate") return { ...state, message: duplicateMessage, searching: false };
-      if (outcome.kind === "found") return { ...state, found: outcome.item, searching: false };
+      if (outcome.kind === "found") return withStatus({ ...state, found: outcome.item, searching: false }, foundStatus(outcome.item));
       return { ...state, message: notFoundMessage, searching: false };
     }
     case "itemAdded": {
       const { found, pallet, items } = state;
       if (found === null || pallet === null) return state;
       const item = toPalletItem(found, pallet.id, items, action.now);
-      return {
-        ...state,
-        items: [item, ...items],
-        pallet: {
-          ...pallet,
-          itemCount: pallet.itemCount + 1,
-          totalCost: pallet.totalCost + item.cost,
-          estimatedValue: pallet.estimatedValue + (item.estimatedValue ?? 0),
-        },
-        text: "",
-        found: null,
+      const grown = {
+        ...pallet,
+        itemCount: pallet.itemCount + 1,
+        totalCost: pallet.totalCost + item.cost,
+        estimatedValue: pallet.estimatedValue + (item.estimatedValue ?? 0),
       };
+      return withStatus({ ...state, items: [item, ...items], pallet: grown, text: "", found: null }, addedStatus(item, grown));
     }
     case "foundDismissed":
-      return { ...state, found: null, text: "" };
+      return { ...state, found: null, text: "", status: null };
     case "dialogOpened":
     case "dialogClosed":
       return { ...state, dialogs: reduceDialogs(state.dialogs, action) };

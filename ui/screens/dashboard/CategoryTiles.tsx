@@ -8,7 +8,7 @@ export function CategoryTiles({ rows }: { rows: CategoryCount[] }) {
       <CardHeading>Category Distribution</CardHeading>
       <CardContent>
         {/* As many across as leave the longest category, APPLIANCES, room in its tile. */}
-        <ul className="grid grid-cols-2 gap-4 md:@min-[560px]/content:grid-cols-4 lg:@min-[1060px]/content:grid-cols-8">
+        <ul role="list" className="grid grid-cols-2 gap-4 md:@min-[560px]/content:grid-cols-4 lg:@min-[1060px]/content:grid-cols-8">
           {rows.map(({ category, count }) => (
             <li key={category} data-slot="category-tile" data-id={category}>
               <TiltCard className="w-full" containerClassName="py-2">

@@ -1,6 +1,6 @@
 import { useReducer } from "react";
 import { ButtonLink, EmptyState, FigureCard, Glyph, LoadingSpinner, PageHeader } from "../../components";
-import { paths, useSampleLoad } from "../../lib";
+import { paths, useDocumentTitle, useSampleLoad } from "../../lib";
 import { CategoryTiles } from "./CategoryTiles";
 import { RecentPallets } from "./RecentPallets";
 import { screenSamples } from "./samples";
@@ -9,6 +9,8 @@ import { StatusOverview } from "./StatusOverview";
 
 export function DashboardPage() {
   const [{ figures }, dispatch] = useReducer(reduce, initialState);
+  // The Dashboard, where the app starts, keeps the window's own title.
+  useDocumentTitle(null);
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch(obtainFigures(take)));
 
   if (loading) return <LoadingSpinner />;

@@ -17,7 +17,7 @@ export function RecentPallets({ pallets }: { pallets: Pallet[] }) {
         Recent Pallets
       </CardHeading>
       <CardContent>
-        <ul className="space-y-4">
+        <ul role="list" className="space-y-4">
           {pallets.map((pallet) => (
             <li
               key={pallet.id}

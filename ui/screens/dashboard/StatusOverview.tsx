@@ -8,7 +8,7 @@ export function StatusOverview({ rows }: { rows: StatusCount[] }) {
       <CardHeading glyph="layers" className="text-white">
         Status Overview
       </CardHeading>
-      <ul className="space-y-3">
+      <ul role="list" className="space-y-3">
         {rows.map(({ status, count }) => {
           const { glyph, color, label } = statusDisplay[status];
           return (

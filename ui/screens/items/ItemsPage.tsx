@@ -1,4 +1,4 @@
-import { useReducer } from "react";
+import { useId, useReducer } from "react";
 import {
   Card,
   CardContent,
@@ -7,7 +7,7 @@ import {
   LoadingSpinner,
   PageHeader,
 } from "../../components";
-import { useSampleLoad } from "../../lib";
+import { useDocumentTitle, useSampleLoad } from "../../lib";
 import { ItemsFilters } from "./ItemsFilters";
 import { ItemsSummary } from "./ItemsSummary";
 import { ItemsTable } from "./ItemsTable";
@@ -16,6 +16,8 @@ import { filteredItems, initialState, itemTotals, palletOptions, reduce } from "
 
 export function ItemsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
+  useDocumentTitle("Items");
+  const titleId = useId();
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   if (loading) return <LoadingSpinner />;
@@ -27,9 +29,11 @@ export function ItemsPage() {
       <ItemsSummary totals={itemTotals(state.items)} />
       <ItemsFilters state={state} pallets={palletOptions(state.items)} dispatch={dispatch} />
       <Card>
-        <CardHeading glyph="box">Items ({shown.length})</CardHeading>
+        <CardHeading glyph="box" id={titleId}>
+          Items ({shown.length})
+        </CardHeading>
         <CardContent>
-          {shown.length === 0 ? <EmptyState glyph="package" title="No items found" /> : <ItemsTable items={shown} />}
+          {shown.length === 0 ? <EmptyState glyph="package" title="No items found" /> : <ItemsTable items={shown} aria-labelledby={titleId} />}
         </CardContent>
       </Card>
     </div>

@@ -17,9 +17,9 @@ import {
 import { paths } from "../../lib";
 import type { PalletItem } from "../../model";
 
-export function ItemsTable({ items }: { items: PalletItem[] }) {
+export function ItemsTable({ items, ...names }: { items: PalletItem[]; "aria-labelledby": string }) {
   return (
-    <Table>
+    <Table {...names}>
       <TableHeader>
         <TableRow>
           <UnitHeads />

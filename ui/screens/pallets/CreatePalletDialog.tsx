@@ -22,7 +22,8 @@ export function CreatePalletDialog({
   const typed = textHandlers<"name" | "notes">((field, text) => dispatch({ type: "formChanged", change: { [field]: text } }));
   return (
     <Modal isOpen={openDialog(state.dialogs, "create") !== undefined} onClose={close} title="Create New Pallet">
-      <form onSubmit={submit}>
+      {/* No form role: a reader announces the dialog itself when its first field takes the focus. */}
+      <form role="none" onSubmit={submit}>
         <div className="space-y-4">
           <Field label="Pallet Name">
             <Input placeholder="e.g., Mixed Electronics #043" value={form.name} onChange={typed("name")} />
@@ -41,7 +42,7 @@ export function CreatePalletDialog({
           </Field>
         </div>
         <ModalFooter onCancel={close}>
-          <Button type="submit" disabled={!canCreate(state)}>
+          <Button type="submit" disabled={!canCreate(state)} focusableWhenDisabled>
             Create &amp; Start Building
           </Button>
         </ModalFooter>

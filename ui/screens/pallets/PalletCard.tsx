@@ -1,4 +1,4 @@
-import type { Dispatch } from "react";
+import { useId, type Dispatch } from "react";
 import { Link } from "react-router";
 import { Button, ButtonLink, Glyph, GlyphBox, PalletMeta, StatusBadge } from "../../components";
 import { TiltCard, TiltCardBody, TiltCardLayer } from "../../effects";
@@ -25,22 +25,32 @@ export function PalletCard({
   menuOpen: boolean;
   dispatch: Dispatch<PalletsAction>;
 }) {
+  // The card's link is named by the pallet's name alone; the rest of the card describes it.
+  const id = useId();
+  const [nameId, metaId, valuesId, footerId] = ["name", "meta", "values", "footer"].map((part) => `${id}-${part}`);
   return (
     <TiltCard containerClassName="w-full py-2" className="w-full">
       <TiltCardBody
         className="relative w-full rounded-xl border border-border bg-bg-card p-5 transition-colors hover:border-zv-yellow/30"
       >
         <PalletCardMenu pallet={pallet} open={menuOpen} dispatch={dispatch} />
-        <Link to={paths.pallet(pallet.id)} className="block w-full">
+        <Link
+          to={paths.pallet(pallet.id)}
+          className="block w-full"
+          aria-labelledby={nameId}
+          aria-describedby={`${metaId} ${valuesId} ${footerId}`}
+        >
           <TiltCardLayer translateZ={20} className="mb-4 flex w-full items-center gap-3">
             <GlyphBox glyph="package" size="lg" />
             <div className="min-w-0 flex-1">
               {/* The menu button reaches 24 px into the card's content, beside the name only. */}
-              <h2 className="truncate pr-6 font-semibold text-text-primary">{pallet.name}</h2>
-              <PalletMeta category={pallet.category} itemCount={pallet.itemCount} />
+              <h2 id={nameId} className="truncate pr-6 font-semibold text-text-primary">{pallet.name}</h2>
+              <div id={metaId}>
+                <PalletMeta category={pallet.category} itemCount={pallet.itemCount} />
+              </div>
             </div>
           </TiltCardLayer>
-          <TiltCardLayer translateZ={15} className="mb-4 w-full space-y-2">
+          <TiltCardLayer translateZ={15} id={valuesId} className="mb-4 w-full space-y-2">
             <ValueLine label="Cost:" value={pallet.totalCost} className="text-text-primary" />
             <ValueLine label="Est. Value:" value={pallet.estimatedValue} className="text-accent-green" />
             {Boolean(pallet.listPrice) && (
@@ -52,6 +62,7 @@ export function PalletCard({
           </TiltCardLayer>
           <TiltCardLayer
             translateZ={10}
+            id={footerId}
             className="flex w-full items-center justify-between border-t border-border pt-4"
           >
             <span className="text-xs text-text-muted">{formatDate(pallet.updatedAt)}</span>

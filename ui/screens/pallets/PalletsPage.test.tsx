@@ -43,7 +43,11 @@ describe("Pallets screen", () => {
     await user.click(screen.getByRole("button", { name: "Create Pallet" }));
     const dialog = screen.getByRole("dialog", { name: "Create New Pallet" });
     const create = within(dialog).getByRole("button", { name: "Create & Start Building" }) as HTMLButtonElement;
-    expect(create.disabled).toBe(true);
+    // Unavailable, yet in the Tab order; a press does nothing.
+    expect([create.disabled, create.getAttribute("aria-disabled")]).toEqual([false, "true"]);
+    await user.click(create);
+    expect(within(dialog).getByRole("textbox", { name: "Pallet Name" })).toBeTruthy();
+    expect(router.state.location.pathname).not.toBe("/build/6");
     await user.type(within(dialog).getByRole("textbox", { name: "Pallet Name" }), "Audio Lot #001");
     await user.selectOptions(within(dialog).getByRole("combobox", { name: "Category" }), "AUDIO");
     await user.click(create);

@@ -1,7 +1,7 @@
 import { useReducer } from "react";
 import { useNavigate } from "react-router";
 import { Button, Glyph, LoadingSpinner, PageHeader } from "../../components";
-import { paths, useSampleLoad } from "../../lib";
+import { paths, useDocumentTitle, useSampleLoad } from "../../lib";
 import { newTimestamp } from "../../model";
 import { CreatePalletDialog } from "./CreatePalletDialog";
 import { screenSamples } from "./samples";
@@ -13,6 +13,7 @@ import { StatusTiles } from "./StatusTiles";
 
 export function PalletsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
+  useDocumentTitle("Pallets");
   const navigate = useNavigate();
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 

@@ -7,7 +7,7 @@ export function CategoryShares({ shares }: { shares: readonly CategoryShare[] })
     <Card>
       <CardHeading glyph="chart-pie">Category Distribution</CardHeading>
       <CardContent>
-        <ul className="space-y-4">
+        <ul role="list" className="space-y-4">
           {shares.map(({ category, count, percentage }, i) => (
             <li key={category} data-slot="category-share" data-id={category} className="animate-enter-left" style={staggered(i)}>
               <div className="mb-1 flex items-center justify-between text-sm">

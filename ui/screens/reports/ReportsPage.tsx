@@ -1,6 +1,6 @@
 import { useReducer } from "react";
 import { Button, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
-import { useSampleLoad } from "../../lib";
+import { useDocumentTitle, useSampleLoad } from "../../lib";
 import { CategoryShares } from "./CategoryShares";
 import { SalesTrendChart } from "./SalesTrendChart";
 import { screenSamples } from "./samples";
@@ -13,6 +13,7 @@ const periodOptions = periods.map(({ value, label }) => ({ value, label }));
 
 export function ReportsPage() {
   const [{ period, reports }, dispatch] = useReducer(reduce, initialState);
+  useDocumentTitle("Reports");
   const { loading, reload } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
 
   // The reports do not depend on the period yet: each change loads the same reports again.

@@ -8,7 +8,7 @@ export function TopCategories({ rows }: { rows: CategorySales[] }) {
       <CardHeading glyph="package">Top Selling Categories</CardHeading>
       <CardContent>
         {/* Four across only where each tile holds its revenue. */}
-        <ul className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[760px]/content:grid-cols-4">
+        <ul role="list" className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:@min-[760px]/content:grid-cols-4">
           {rows.map(({ category, sales, revenue }, i) => (
             <li
               key={category}

@@ -1,3 +1,4 @@
+import { useId } from "react";
 import {
   Card,
   CardContent,
@@ -19,11 +20,14 @@ const head = "h-auto px-4 py-3";
 const cell = "px-4 py-3";
 
 export function ValueTable({ report }: { report: ValueReport }) {
+  const titleId = useId();
   return (
     <Card>
-      <CardHeading glyph="chart-column">Value by Category</CardHeading>
+      <CardHeading glyph="chart-column" id={titleId}>
+        Value by Category
+      </CardHeading>
       <CardContent>
-        <Table>
+        <Table aria-labelledby={titleId}>
           <TableHeader>
             <tr className="border-b border-border">
               <TableHead className={head}>Category</TableHead>

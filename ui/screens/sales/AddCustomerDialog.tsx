@@ -31,7 +31,7 @@ export function AddCustomerDialog({ state, dispatch }: Props) {
         </div>
       </div>
       <ModalFooter onCancel={close}>
-        <Button disabled={!canAddCustomer(form)} onClick={() => dispatch({ type: "customerAdded", at: newTimestamp() })}>
+        <Button disabled={!canAddCustomer(form)} focusableWhenDisabled onClick={() => dispatch({ type: "customerAdded", at: newTimestamp() })}>
           Add Customer
         </Button>
       </ModalFooter>

@@ -26,7 +26,7 @@ export const CustomerTiles = memo(function CustomerTiles({ customers }: { custom
     <Card>
       <CardHeading glyph="users">Customers</CardHeading>
       <CardContent>
-        <ul aria-label="Customers" className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-3">
+        <ul role="list" aria-label="Customers" className="grid grid-cols-1 gap-4 md:grid-cols-2 lg:grid-cols-3">
           {customers.map((customer) => (
             <CustomerTile key={customer.id} customer={customer} />
           ))}

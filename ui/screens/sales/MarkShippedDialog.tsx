@@ -1,4 +1,4 @@
-import type { Dispatch } from "react";
+import { useId, type Dispatch } from "react";
 import { Button, Field, Glyph, Input, Modal, ModalFooter } from "../../components";
 import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
@@ -12,10 +12,11 @@ type Props = {
 export function MarkShippedDialog({ state, dispatch }: Props) {
   const close = () => dispatch({ type: "dialogClosed", name: "markShipped" });
   const sale = openDialog(state.dialogs, "markShipped")?.sale;
+  const questionId = useId();
   return (
-    <Modal isOpen={sale !== undefined} onClose={close} title="Mark as Shipped">
+    <Modal isOpen={sale !== undefined} onClose={close} title="Mark as Shipped" aria-describedby={questionId}>
       <div className="flex flex-col gap-4">
-        <p className="text-text-secondary">
+        <p id={questionId} className="text-text-secondary">
           Mark <span className="font-medium text-text-primary">{sale?.pallet?.name}</span> as shipped to{" "}
           <span className="font-medium text-text-primary">{sale?.customer?.name}</span>?
         </p>

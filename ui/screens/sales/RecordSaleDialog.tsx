@@ -85,7 +85,7 @@ export function RecordSaleDialog({ state, dispatch }: Props) {
         </Field>
       </div>
       <ModalFooter onCancel={close}>
-        <Button disabled={!canRecordSale(form)} onClick={() => dispatch({ type: "saleRecorded", at: newTimestamp() })}>
+        <Button disabled={!canRecordSale(form)} focusableWhenDisabled onClick={() => dispatch({ type: "saleRecorded", at: newTimestamp() })}>
           Record Sale
         </Button>
       </ModalFooter>

@@ -1,4 +1,4 @@
-import { memo, type Dispatch } from "react";
+import { memo, useId, type Dispatch } from "react";
 import {
   Button,
   Card,
@@ -20,9 +20,12 @@ import type { SalesAction } from "./state";
 export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
   // Marking a sale paid takes its button away, and a tab can take the whole row: the focus stays in the table.
   const body = useRowFocus();
+  const titleId = useId();
   return (
     <Card>
-      <CardHeading glyph="dollar-sign">Sales History</CardHeading>
+      <CardHeading glyph="dollar-sign" id={titleId}>
+        Sales History
+      </CardHeading>
       <CardContent>
         {sales.length === 0 ? (
           <EmptyState
@@ -35,7 +38,7 @@ export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sa
             }
           />
         ) : (
-          <Table>
+          <Table aria-labelledby={titleId}>
             <TableHeader>
               <TableRow>
                 <TableHead>Pallet</TableHead>

@@ -46,7 +46,7 @@ describe("Sales flow", () => {
       await user.clear(price);
       await user.type(price, typed);
       expect(described(price)).toEqual({ invalid: "true", description });
-      expect(submit).toHaveProperty("disabled", true);
+      expect(submit.getAttribute("aria-disabled")).toBe("true");
     }
     await user.clear(price);
     await user.type(price, "$850.50");

@@ -1,6 +1,6 @@
-import { memo, useCallback, useMemo, useReducer, type Dispatch } from "react";
+import { memo, useCallback, useId, useMemo, useReducer, type Dispatch } from "react";
 import { AnimatedTabs, Button, FilterBar, Glyph, LoadingSpinner, PageHeader } from "../../components";
-import { useSampleLoad } from "../../lib";
+import { useDocumentTitle, useSampleLoad } from "../../lib";
 import { AddCustomerDialog } from "./AddCustomerDialog";
 import { CustomerTiles } from "./CustomerTiles";
 import { MarkShippedDialog } from "./MarkShippedDialog";
@@ -11,7 +11,9 @@ import { screenSamples } from "./samples";
 import { initialState, reduce, salesFigures, salesTabs, visibleSales, type SalesAction, type SalesTab } from "./state";
 
 // Renders once: a key typed in a dialog redraws the dialog, not the screen behind it.
-const SalesHeader = memo(function SalesHeader({ dispatch }: { dispatch: Dispatch<SalesAction> }) {
+// `recorded`, the status a recorded sale sets, describes "Record Sale": the focus comes back to it as
+// the dialog closes, and a reader that speaks no live region (Orca on WebKitGTK) reads it out then.
+const SalesHeader = memo(function SalesHeader({ dispatch, recorded }: { dispatch: Dispatch<SalesAction>; recorded?: string }) {
   return (
     <PageHeader
       title="Sales"
@@ -22,7 +24,7 @@ const SalesHeader = memo(function SalesHeader({ dispatch }: { dispatch: Dispatch
             <Glyph name="users" className="mr-2 size-4" />
             Add Customer
           </Button>
-          <Button onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "recordSale" } })}>
+          <Button aria-describedby={recorded} onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "recordSale" } })}>
             <Glyph name="plus" className="mr-2 size-4" />
             Record Sale
           </Button>
@@ -36,6 +38,7 @@ const SalesTabs = memo(AnimatedTabs);
 
 export function SalesPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
+  useDocumentTitle("Sales");
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
   const { sales, search, activeTab } = state;
   // Each part behind the dialogs renders only when its own records change.
@@ -43,12 +46,16 @@ export function SalesPage() {
   const tabs = useMemo(() => salesTabs(sales), [sales]);
   const shown = useMemo(() => visibleSales({ sales, search, activeTab }), [sales, search, activeTab]);
   const chooseTab = useCallback((tab: string) => dispatch({ type: "tabChosen", tab: tab as SalesTab }), []);
+  const statusId = useId();
 
   if (loading) return <LoadingSpinner />;
 
   return (
     <div className="flex flex-col gap-6">
-      <SalesHeader dispatch={dispatch} />
+      <SalesHeader dispatch={dispatch} recorded={state.status?.action === "recorded" ? statusId : undefined} />
+      <p id={statusId} role="status" className="sr-only">
+        {state.status?.text}
+      </p>
       <SalesFigures figures={figures} />
       <SalesTabs tabs={tabs} activeTab={activeTab} setActiveTab={chooseTab} containerClassName="mb-4" />
       <FilterBar

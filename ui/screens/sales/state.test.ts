@@ -422,3 +422,33 @@ describe("samples", () => {
     expect(second.availablePallets[0].name).toBe("TV Lot #003");
   });
 });
+
+describe("the status of a sale action", () => {
+  const loadedState = () => reduce(initialState, { type: "loaded", ...salesSamples() });
+
+  it("says a sale was recorded, then paid, then shipped, and clears when a dialog opens", () => {
+    const steps: SalesAction[] = [
+      { type: "dialogOpened", dialog: { name: "recordSale" } },
+      { type: "palletChosen", palletId: "5" },
+      { type: "customerChosen", customerId: "1" },
+      { type: "saleRecorded", at: NOW },
+    ];
+    const recorded = steps.reduce(reduce, loadedState());
+    expect(recorded.status).toEqual({
+      action: "recorded",
+      text: "Sale recorded: TV Lot #003 to ABC Electronics Wholesale for $7,500.00, payment pending",
+    });
+    const paid = reduce(recorded, { type: "markedPaid", saleId: "3" });
+    expect(paid.status).toEqual({ action: "paid", text: "TV Lot #003 marked paid, ready to ship" });
+    const shipping = reduce(paid, { type: "dialogOpened", dialog: { name: "markShipped", sale: paid.sales[0] } });
+    expect(shipping.status).toBeNull();
+    const shipped = reduce(shipping, { type: "markedShipped", at: NOW });
+    expect(shipped.status).toEqual({ action: "shipped", text: "TV Lot #003 marked shipped" });
+  });
+
+  it("stays unset when nothing was done", () => {
+    const state = loadedState();
+    const untouched = [reduce(state, { type: "markedPaid", saleId: "9" }), reduce(state, { type: "saleRecorded", at: NOW })];
+    expect(untouched.map((each) => each.status)).toEqual([null, null]);
+  });
+});

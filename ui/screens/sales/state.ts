@@ -37,7 +37,11 @@ export type SalesState = {
   trackingNumber: string;
   saleForm: SaleForm;
   customerForm: CustomerForm;
+  /** What the last sale action did, said for assistive technology; the row and the figures show it. */
+  status: SalesStatus | null;
 };
+
+export type SalesStatus = { action: "recorded" | "paid" | "shipped"; text: string };
 
 export type SalesDialog = { name: "recordSale" } | { name: "addCustomer" } | { name: "markShipped"; sale: Sale };
 export type SaleTextField = "paymentMethod" | "shippingMethod" | "notes";
@@ -81,7 +85,10 @@ export const initialState: SalesState = {
   trackingNumber: "",
   saleForm: emptySaleForm,
   customerForm: emptyCustomerForm,
+  status: null,
 };
+
+const palletName = (sale: Sale) => sale.pallet?.name ?? `Pallet ${sale.palletId}`;
 
 /** The price a chosen pallet suggests: its list price, else its estimated value, else 0. */
 export function suggestedPrice(pallet: Pallet | undefined): number {
@@ -124,6 +131,10 @@ function recordSale(state: SalesState, at: string): SalesState {
     availablePallets: state.availablePallets.filter((candidate) => candidate.id !== form.palletId),
     dialogs: closeDialog(state.dialogs, "recordSale"),
     saleForm: emptySaleForm,
+    status: {
+      action: "recorded",
+      text: `Sale recorded: ${pallet.name} to ${customer.name} for ${formatCurrency(sale.salePrice)}, payment pending`,
+    },
   };
 }
 
@@ -147,6 +158,7 @@ function markShipped(state: SalesState, at: string): SalesState {
     ...state,
     dialogs: closeDialog(state.dialogs, "markShipped"),
     trackingNumber: "",
+    status: { action: "shipped", text: `${palletName(shipping)} marked shipped` },
     sales: replaceSale(state.sales, shipping.id, (sale) => ({
       ...sale,
       shippedAt: at,
@@ -170,10 +182,18 @@ export function reduce(state: SalesState, action: SalesAction): SalesState {
     case "tabChosen":
       return { ...state, activeTab: action.tab };
     case "dialogOpened":
+      return { ...state, dialogs: reduceDialogs(state.dialogs, action), status: null };
     case "dialogClosed":
       return { ...state, dialogs: reduceDialogs(state.dialogs, action) };
-    case "markedPaid":
-      return { ...state, sales: replaceSale(state.sales, action.saleId, (sale) => ({ ...sale, paymentStatus: "PAID" })) };
+    case "markedPaid": {
+      const paid = state.sales.find((sale) => sale.id === action.saleId);
+      if (!paid) return state;
+      return {
+        ...state,
+        sales: replaceSale(state.sales, action.saleId, (sale) => ({ ...sale, paymentStatus: "PAID" })),
+        status: { action: "paid", text: `${palletName(paid)} marked paid, ready to ship` },
+      };
+    }
     case "trackingTyped":
       return { ...state, trackingNumber: action.text };
     case "markedShipped":

@@ -1,7 +1,7 @@
 import { useReducer, type ChangeEvent } from "react";
 import { Button, CardContent, Field, Glyph, LoadingSpinner, PageHeader, Select } from "../../components";
 import { BorderBeam } from "../../effects";
-import { useSampleLoad, useScreenTimer } from "../../lib";
+import { useDocumentTitle, useSampleLoad, useScreenTimer } from "../../lib";
 import { categoryOptions, type AppSettings } from "../../model";
 import { AboutBox } from "./AboutBox";
 import { ApiBox } from "./ApiBox";
@@ -23,6 +23,7 @@ function onChosen<T extends string>(accepts: (value: string) => value is T, use:
 
 export function SettingsPage() {
   const [state, dispatch] = useReducer(reduce, initialState);
+  useDocumentTitle("Settings");
   const after = useScreenTimer();
   const { loading } = useSampleLoad(screenSamples, (take) => dispatch({ type: "loaded", ...take() }));
   const { settings } = state;
