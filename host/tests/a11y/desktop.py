@@ -243,7 +243,7 @@ class Orca:
              "--communication-method", "unix_socket", "--socket-path", socket,
              "--log-dir", self.dir.name, "--pid-file", os.path.join(self.dir.name, "speechd.pid")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment)
-        wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket), timeout=10)
+        wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket), timeout=30)
 
         self.lines = []
         self.spoken = []  # (seconds since start, text)
@@ -259,7 +259,7 @@ class Orca:
         os.close(slave)
         self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
         self.reader.start()
-        self.wait_for_speech("Orca's start", lambda text: text == "Screen reader on.", timeout=30, since=0)
+        self.wait_for_speech("Orca's start", lambda text: text == "Screen reader on.", timeout=90, since=0)
 
     def _read(self, master):
         pending = b""
