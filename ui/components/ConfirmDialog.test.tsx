@@ -11,7 +11,7 @@ function openDialog() {
     <ConfirmDialog
       isOpen
       title="Delete Pallet"
-      question={<>Delete <b>TV Lot #003</b>?</>}
+      question={{ before: "Delete ", subject: "TV Lot #003", after: "?" }}
       confirmLabel="Delete"
       confirmVariant="danger"
       onConfirm={onConfirm}
@@ -31,6 +31,7 @@ describe("ConfirmDialog", () => {
     expect(document.activeElement).toBe(within(footer).getByRole("button", { name: "Cancel" }));
     const question = within(dialog).getByText("TV Lot #003").closest("p")!;
     expect(question.textContent).toBe("Delete TV Lot #003?");
+    expect(within(dialog).getByText("TV Lot #003").className).toBe("font-medium text-text-primary");
     expect(question.compareDocumentPosition(within(dialog).getByLabelText("Totals"))).toBe(Node.DOCUMENT_POSITION_FOLLOWING);
   });
 

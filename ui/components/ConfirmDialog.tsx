@@ -6,8 +6,8 @@ import { ModalFooter } from "./ModalFooter";
 export type ConfirmDialogProps = {
   isOpen: boolean;
   title: string;
-  /** The question, in the secondary text colour; its subject is best set in a `font-medium text-text-primary` span. */
-  question: ReactNode;
+  /** The question, in the secondary text colour, with its subject (a name) emphasised between its two parts. */
+  question: { before: string; subject: ReactNode; after: string };
   /** The confirming button's content and look. */
   confirmLabel: ReactNode;
   confirmVariant?: Extract<ButtonVariant, "primary" | "danger">;
@@ -20,6 +20,11 @@ export type ConfirmDialogProps = {
   /** The children as one line of text, which describes the dialog after the question. */
   childrenText?: string;
 };
+
+/** A name set off in a dialog's question. */
+export function Emphasised({ children }: { children: ReactNode }) {
+  return <span className="font-medium text-text-primary">{children}</span>;
+}
 
 /** A question with Cancel and one confirming button. */
 export function ConfirmDialog({
@@ -41,7 +46,9 @@ export function ConfirmDialog({
   return (
     <Modal isOpen={isOpen} onClose={onClose} title={title} finalFocus={finalFocus} aria-describedby={describedBy}>
       <p id={`${ids}-question`} className="text-text-secondary">
-        {question}
+        {question.before}
+        <Emphasised>{question.subject}</Emphasised>
+        {question.after}
       </p>
       {children}
       {childrenText !== undefined && (

@@ -17,7 +17,7 @@ export { StatusBadge, type StatusBadgeProps } from "./StatusBadge";
 export { CategoryBadge, type CategoryBadgeProps } from "./CategoryBadge";
 export { Modal, type ModalProps } from "./Modal";
 export { ModalFooter, type ModalFooterProps } from "./ModalFooter";
-export { ConfirmDialog, type ConfirmDialogProps } from "./ConfirmDialog";
+export { ConfirmDialog, Emphasised, type ConfirmDialogProps } from "./ConfirmDialog";
 export { Field, useFieldNames, type FieldLook, type FieldProps } from "./Field";
 export { Label, type LabelProps } from "./Label";
 export { Input, type InputProps } from "./Input";

@@ -25,12 +25,7 @@ export function ConfirmDialogSection() {
       <ConfirmDialog
         isOpen={open === "danger"}
         title="Delete Pallet"
-        question={
-          <>
-            Are you sure you want to delete <span className="font-medium text-text-primary">Mixed Electronics #042</span>?
-            This action cannot be undone.
-          </>
-        }
+        question={{ before: "Are you sure you want to delete ", subject: "Mixed Electronics #042", after: "? This action cannot be undone." }}
         confirmLabel="Delete"
         confirmVariant="danger"
         onConfirm={answered("deleted")}
@@ -39,11 +34,7 @@ export function ConfirmDialogSection() {
       <ConfirmDialog
         isOpen={open === "primary"}
         title="Complete Pallet"
-        question={
-          <>
-            Mark <span className="font-medium text-text-primary">Mixed Electronics #042</span> as complete?
-          </>
-        }
+        question={{ before: "Mark ", subject: "Mixed Electronics #042", after: " as complete?" }}
         confirmLabel={
           <>
             <Glyph name="circle-check-big" className="mr-2 size-4" />

@@ -14,12 +14,7 @@ export function CompleteDialog({ isOpen, pallet, onClose, onComplete }: Complete
     <ConfirmDialog
       isOpen={isOpen}
       title="Complete Pallet"
-      question={
-        <>
-          Are you sure you want to mark <span className="font-medium text-text-primary">{pallet.name}</span> as
-          complete? Once completed, you will not be able to add or remove items.
-        </>
-      }
+      question={{ before: "Are you sure you want to mark ", subject: pallet.name, after: " as complete? Once completed, you will not be able to add or remove items." }}
       confirmLabel={
         <>
           <Glyph name="circle-check-big" className="mr-2 size-4" />

@@ -31,12 +31,7 @@ export function RemoveDialog({ item, onClose, onRemove, finalFocus }: RemoveDial
     <ConfirmDialog
       isOpen={item !== undefined}
       title="Remove Item"
-      question={
-        <>
-          Are you sure you want to remove <span className="font-medium text-text-primary">{item?.title}</span> from
-          this pallet?
-        </>
-      }
+      question={{ before: "Are you sure you want to remove ", subject: item?.title, after: " from this pallet?" }}
       confirmLabel="Remove"
       confirmVariant="danger"
       onConfirm={onRemove}

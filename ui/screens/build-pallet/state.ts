@@ -9,7 +9,7 @@ export const notFoundMessage = "Item not found. Please check the ZVID.";
 
 export type BuildDialog = { name: "complete" } | { name: "remove"; item: PalletItem };
 
-export interface BuildState {
+export type BuildState = {
   pallet: Pallet | null;
   /** Newest first. */
   items: PalletItem[];
@@ -23,7 +23,7 @@ export interface BuildState {
   statusCount: number;
   /** Open dialogs, the topmost last. */
   dialogs: readonly BuildDialog[];
-}
+};
 
 export const initialState: BuildState = {
   pallet: null,

@@ -9,12 +9,7 @@ export function DeletePalletDialog({ state, dispatch }: { state: PalletsState; d
     <ConfirmDialog
       isOpen={pallet !== undefined}
       title="Delete Pallet"
-      question={
-        <>
-          Are you sure you want to delete <span className="font-medium text-text-primary">{pallet?.name}</span>? This
-          action cannot be undone.
-        </>
-      }
+      question={{ before: "Are you sure you want to delete ", subject: pallet?.name, after: "? This action cannot be undone." }}
       confirmLabel="Delete"
       confirmVariant="danger"
       onConfirm={() => dispatch({ type: "deleteConfirmed" })}

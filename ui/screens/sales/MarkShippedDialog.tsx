@@ -1,5 +1,5 @@
 import { useId, type Dispatch } from "react";
-import { Button, Field, Glyph, Input, Modal, ModalFooter } from "../../components";
+import { Button, Emphasised, Field, Glyph, Input, Modal, ModalFooter } from "../../components";
 import { openDialog } from "../../lib";
 import { newTimestamp } from "../../model";
 import { canMarkShipped, type SalesAction, type SalesState } from "./state";
@@ -17,8 +17,7 @@ export function MarkShippedDialog({ state, dispatch }: Props) {
     <Modal isOpen={sale !== undefined} onClose={close} title="Mark as Shipped" aria-describedby={questionId}>
       <div className="flex flex-col gap-4">
         <p id={questionId} className="text-text-secondary">
-          Mark <span className="font-medium text-text-primary">{sale?.pallet?.name}</span> as shipped to{" "}
-          <span className="font-medium text-text-primary">{sale?.customer?.name}</span>?
+          Mark <Emphasised>{sale?.pallet?.name}</Emphasised> as shipped to <Emphasised>{sale?.customer?.name}</Emphasised>?
         </p>
         <Field label="Tracking Number (optional)">
           <Input
