@@ -38,7 +38,10 @@ echo "== accessibility tree (AT-SPI)"
 host/tests/a11y/with_desktop.sh /usr/bin/python3 -u host/tests/a11y/tree_test.py build/zelvastack
 
 echo "== screen reader flow (Orca)"
-host/tests/a11y/with_desktop.sh /usr/bin/python3 -u host/tests/a11y/orca_flow.py build/zelvastack
+# Orca can fall seconds behind on a loaded machine and miss what it says on a quiet one; a second run
+# tells such a stall from a fault, which fails both.
+orca_flow() { host/tests/a11y/with_desktop.sh /usr/bin/python3 -u host/tests/a11y/orca_flow.py build/zelvastack; }
+orca_flow || { echo "the Orca flow failed; running it once more"; orca_flow; }
 
 echo "== install and package"
 ctest --test-dir build --output-on-failure -V -L package

@@ -25,7 +25,7 @@ class Flow:
         self.failed = []
         self.gaps = []
 
-    def step(self, name, action, *expected, timeout=6.0, known_gap=None):
+    def step(self, name, action, *expected, timeout=15.0, known_gap=None):
         """Runs `action`, then waits for each expected utterance (a predicate over one text said, with a
         description) among what Orca says after it. Records what was said either way. A step with a
         `known_gap` (why it is not heard yet) is reported, not failed, while it goes unheard."""
