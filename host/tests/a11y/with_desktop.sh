@@ -12,7 +12,9 @@ if [ -z "${ZV_DESKTOP_SESSION:-}" ]; then
   status=0
   ZV_DESKTOP_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" 2>"$runtime/stderr" || status=$?
   if [ "$status" -ne 0 ]; then cat "$runtime/stderr" >&2; fi
-  rm -rf "$runtime"
+  # The document portal the session started can still hold its mount at doc/ as the session ends.
+  fusermount -uz "$runtime/doc" 2>/dev/null || true
+  rm -rf "$runtime" 2>/dev/null || true
   exit "$status"
 fi
 source "$here/../../../scripts/virtual-display.sh"
