@@ -1,6 +1,6 @@
 import { useEffect, type RefObject } from "react";
 import { controlAt, rowPlaceOf, type RowPlace } from "./rowFocus";
-import { tabbables, visible } from "./tabbables";
+import { isTabKey, tabbables, visible } from "./tabbables";
 
 const FIELDS = "input:not([disabled]):not([type='hidden']), select:not([disabled]), textarea:not([disabled])";
 const BUTTONS = "button:not([disabled])";
@@ -32,15 +32,6 @@ function returnTarget(panel: HTMLElement): HTMLElement | null {
     if (!host || openDialogs.includes(host) || !openers.has(host)) return target;
     target = openers.get(host) ?? null;
   }
-}
-
-/**
- * Whether a key press is Tab, however the engine names it: WebKitGTK under X11 reports Shift+Tab
- * (the keysym ISO_Left_Tab) with the key "Unidentified", and only its code says Tab.
- */
-function isTabKey(event: KeyboardEvent): boolean {
-  if (event.ctrlKey || event.altKey || event.metaKey) return false;
-  return event.key === "Tab" || event.code === "Tab";
 }
 
 function onKeyDown(event: KeyboardEvent) {

@@ -50,4 +50,4 @@ export { Presence, presencePart, useStyleSheetPresence, type PresenceProps, type
 export { useRowFocus } from "./rowFocus";
 export { Tooltip, TOOLTIP_DELAY_MS, type TooltipProps } from "./Tooltip";
 export { Logo, type LogoProps } from "./Logo";
-export { tabbables } from "./tabbables";
+export { isTabKey, tabbables } from "./tabbables";

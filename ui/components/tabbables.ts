@@ -15,3 +15,12 @@ export function visible(element: Element): boolean {
 export function tabbables(root: Element): HTMLElement[] {
   return Array.from(root.querySelectorAll<HTMLElement>(TABBABLE)).filter(visible);
 }
+
+/**
+ * Whether a key press is Tab, however the engine names it: WebKitGTK under X11 reports Shift+Tab
+ * (the keysym ISO_Left_Tab) with the key "Unidentified", and only its code says Tab.
+ */
+export function isTabKey(event: KeyboardEvent): boolean {
+  if (event.ctrlKey || event.altKey || event.metaKey) return false;
+  return event.key === "Tab" || event.code === "Tab";
+}

@@ -30,6 +30,8 @@ type LayoutKit = {
   shown: (element: Element) => boolean;
   /** The text nodes in `root` that hold more than spaces, in shown elements. */
   shownTexts: (root: Element) => Text[];
+  /** Runs `measure` with `holder` scrolled sideways to its start, then to its end, and scrolls it back. */
+  atEachEnd: (holder: HTMLElement, measure: (end: "start" | "end") => void) => void;
 };
 
 /** Puts on the page what the layout measures share; once a document, before the first of them. */
@@ -121,6 +123,14 @@ export function installLayoutKit(): void {
         if (parent && shown(parent) && (node.textContent ?? "").trim() !== "") texts.push(node as Text);
       }
       return texts;
+    },
+    atEachEnd: (holder, measure) => {
+      const before = holder.scrollLeft;
+      for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
+        holder.scrollLeft = left;
+        measure(end);
+      }
+      holder.scrollLeft = before;
     },
   };
 }
@@ -285,9 +295,7 @@ export function measureRowActions(): string[] {
   const mainTop = main.scrollTop;
   for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
     if (!kit.shown(holder)) continue;
-    const before = holder.scrollLeft;
-    for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
-      holder.scrollLeft = left;
+    kit.atEachEnd(holder, (end) => {
       for (const row of Array.from(holder.querySelectorAll("tbody tr"))) {
         const controls = Array.from(row.lastElementChild?.querySelectorAll("a, button") ?? []).filter(kit.shown);
         for (const control of controls) {
@@ -311,8 +319,7 @@ export function measureRowActions(): string[] {
           }
         }
       }
-    }
-    holder.scrollLeft = before;
+    });
   }
   main.scrollTop = mainTop;
   return faults;
@@ -330,19 +337,15 @@ export function measurePinnedColumn(): string[] {
   const faults: string[] = [];
   for (const holder of Array.from(main.querySelectorAll<HTMLElement>('[data-slot="table-container"]'))) {
     if (!kit.shown(holder)) continue;
-    const before = holder.scrollLeft;
-    for (const [end, left] of [["start", 0], ["end", holder.scrollWidth]] as const) {
-      holder.scrollLeft = left;
+    kit.atEachEnd(holder, (end) => {
       for (const row of Array.from(holder.querySelectorAll("tr"))) {
         const pinned = row.querySelector(":scope > [data-pinned]");
         if (!pinned || !kit.shown(pinned)) continue;
         const under = pinned.getBoundingClientRect();
         for (const cell of Array.from(row.children)) {
           if (cell === pinned) continue;
-          const inside = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
-          for (let node = inside.nextNode(); node; node = inside.nextNode()) {
-            const parent = node.parentElement;
-            if (!parent || !kit.shown(parent) || (node.textContent ?? "").trim() === "") continue;
+          for (const node of kit.shownTexts(cell)) {
+            const parent = node.parentElement!;
             const range = document.createRange();
             range.selectNodeContents(node);
             const covered = Array.from(range.getClientRects()).some((rect) => {
@@ -357,8 +360,7 @@ export function measurePinnedColumn(): string[] {
           }
         }
       }
-    }
-    holder.scrollLeft = before;
+    });
   }
   return faults;
 }

@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { tabbables } from "../components";
+import { isTabKey, tabbables } from "../components";
 
 /**
  * Tab from the last control goes on to the first, and Shift+Tab from the first to the last. Without
@@ -9,7 +9,7 @@ import { tabbables } from "../components";
 export function useTabWrap(): void {
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== "Tab" || event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (!isTabKey(event) || event.defaultPrevented) return;
       if (document.querySelector('[aria-modal="true"]') !== null) return;
       const stops = tabbables(document.body);
       const [first, last] = [stops[0], stops[stops.length - 1]];

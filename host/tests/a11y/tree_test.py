@@ -25,6 +25,21 @@ def check(name, condition, detail):
         failures.append(f"{name}: {detail}")
 
 
+def check_soon(name, holds, detail, timeout=15.0):
+    """Checks `holds()` as soon as it is true, or once `timeout` seconds have gone by; `detail()` says
+    what was there instead."""
+    try:
+        wait_until(name, holds, timeout=timeout)
+    except AssertionError:
+        pass
+    check(name, holds(), detail())
+
+
+def check_status(app, name, text):
+    """A status region shows `text` (a part of it will do), soon."""
+    check_soon(name, lambda: shows(app, "status bar", text), lambda: f"status {status_text(app, 'status bar')}")
+
+
 def unnamed_focusables(root):
     found = []
     for node in walk(root):
@@ -57,11 +72,8 @@ def expect_title(app, name, screen):
     except AssertionError:
         document_title = app.document().name
     check(f"{name}: document title", document_title == expected, f"{document_title!r}, not {expected!r}")
-    try:
-        wait_until(f"the window title {expected!r}", lambda: app.window_title() == expected, timeout=5)
-    except AssertionError:
-        pass
-    check(f"{name}: window title", app.window_title() == expected, f"{app.window_title()!r}, not {expected!r}")
+    check_soon(f"{name}: window title", lambda: app.window_title() == expected,
+               lambda: f"{app.window_title()!r}, not {expected!r}", timeout=5)
 
 
 def expect_named_focusables(name, root):
@@ -183,19 +195,9 @@ def run(app):
     app.keys("ctrl+a")
     app.type("ZV-2026-009999")
     app.keys("Return")
-    found = "Item found: MacBook Air M2 - 256GB, press Enter to add"
-    try:
-        wait_until("the found status", lambda: shows(app, "status bar", found))
-    except AssertionError:
-        pass
-    check("Build: the found status", shows(app, "status bar", found), f"status {status_text(app, 'status bar')}")
+    check_status(app, "Build: the found status", "Item found: MacBook Air M2 - 256GB, press Enter to add")
     app.keys("Return")
-    added = "Added MacBook Air M2 - 256GB. 4 items on pallet"
-    try:
-        wait_until("the added status", lambda: shows(app, "status bar", added))
-    except AssertionError:
-        pass
-    check("Build: the added status", shows(app, "status bar", added), f"status {status_text(app, 'status bar')}")
+    check_status(app, "Build: the added status", "Added MacBook Air M2 - 256GB. 4 items on pallet")
     # The next key goes to the field: the focus never left it.
     app.type("Z")
     typed = wait_until("the key in the field", lambda: text_of(field) == "Z", timeout=5) if text_of(field) != "Z" else True
@@ -243,27 +245,12 @@ def run(app):
     app.activate(app.find("push button", "Record Sale", within=dialog))
     recorded = "Sale recorded: TV Lot #003 to ABC Electronics Wholesale"
     wait_until("the dialog to close", lambda: not app.dialogs())
-    try:
-        wait_until("the recorded status", lambda: any(recorded in text for text in status_text(app, "status bar")))
-    except AssertionError:
-        pass
-    check("Sales: a status after a sale is recorded", any(recorded in t for t in status_text(app, "status bar")),
-          f"status {status_text(app, 'status bar')}")
+    check_status(app, "Sales: a status after a sale is recorded", recorded)
     app.activate(app.wait_for("push button", "Mark as Paid"))
-    try:
-        wait_until("the paid status", lambda: any("marked paid" in text for text in status_text(app, "status bar")))
-    except AssertionError:
-        pass
-    check("Sales: a status after a sale is paid", any("marked paid" in t for t in status_text(app, "status bar")),
-          f"status {status_text(app, 'status bar')}")
+    check_status(app, "Sales: a status after a sale is paid", "marked paid")
     dialog = open_dialog(app, app.wait_for("push button", "Mark as Shipped"), "Mark as Shipped")
     app.activate(app.find("push button", "Mark Shipped", within=dialog))
-    try:
-        wait_until("the shipped status", lambda: any("marked shipped" in text for text in status_text(app, "status bar")))
-    except AssertionError:
-        pass
-    check("Sales: a status after a sale is shipped", any("marked shipped" in t for t in status_text(app, "status bar")),
-          f"status {status_text(app, 'status bar')}")
+    check_status(app, "Sales: a status after a sale is shipped", "marked shipped")
     tables = [node for node in walk(app.document()) if role(node) == "table"]
     check("Sales: its table is named", tables and all(t.name == "Sales History" for t in tables), [describe(t) for t in tables])
 
