@@ -14,8 +14,8 @@ describe("Tab past the last control of Settings from the display's keyboard", ()
     try {
       await app.browser.setWindowRect(null, null, width, height);
       await app.waitFor(viewSize, (view) => view.width === width, `the view at ${width} px`, { timeout: 10_000 });
-      await keys.pointTo(width - 40, height / 2);
-      await app.goTo("Settings");
+      // The display's own pointer opens the column: WebDriver's would contend with it.
+      await app.goTo("Settings", keys);
       await keys.pointTo(width - 40, height / 2);
       await app.waitForColumn(70);
       // The last control of the screen: the API and About sections below it hold none.
