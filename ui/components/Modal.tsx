@@ -1,8 +1,18 @@
 import { AnimatePresence } from "motion/react";
-import { useId, useRef, type ComponentProps, type MouseEvent, type ReactNode, type RefObject } from "react";
+import {
+  useId,
+  useRef,
+  useState,
+  type ComponentProps,
+  type MouseEvent,
+  type ReactNode,
+  type RefObject,
+  type SyntheticEvent,
+} from "react";
 import { createPortal } from "react-dom";
 import { cn } from "../lib";
 import { useDialogFocus } from "./dialogFocus";
+import { DialogRedrawContext, type RedrawList } from "./selectRedraw";
 import { Glyph } from "./glyphs";
 import { presencePart, useStyleSheetPresence } from "./Presence";
 
@@ -34,6 +44,15 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
   const backdrop = useRef<HTMLDivElement>(null);
   const presence = useStyleSheetPresence(backdrop, "animate-fade-in", "animate-fade-out");
   useDialogFocus(panel, body, presence.isPresent, finalFocus);
+  const [redrawList, setRedrawList] = useState<RedrawList | null>(() => new Set());
+  // Before the key or press takes effect, so that a Tab lands on the select drawn anew.
+  const onFirstUse = (event: SyntheticEvent) => {
+    if (redrawList === null) return;
+    const keeps = (element: Element) =>
+      element === document.activeElement || (event.target instanceof Node && element.contains(event.target));
+    redrawList.forEach((redraw) => redraw(keeps));
+    setRedrawList(null);
+  };
   // A press that starts inside the panel (say, selecting text in a field) and is released over the
   // backdrop is not a click on the backdrop.
   const pressedOnBackdrop = useRef(false);
@@ -58,6 +77,8 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
       data-slot="modal-backdrop"
       className={cn("fixed inset-0 z-50 flex items-center justify-center bg-black/80 p-4 backdrop-blur-sm", presence.className)}
       onAnimationEnd={presence.onAnimationEnd}
+      onKeyDownCapture={onFirstUse}
+      onPointerDownCapture={onFirstUse}
       onMouseDown={onBackdropMouseDown}
       onClick={onBackdropClick}
     >
@@ -94,7 +115,7 @@ function ModalBackdrop({ onClose, title, finalFocus, className, children, onClic
           </div>
         )}
         <div ref={body} className="p-6">
-          {children}
+          <DialogRedrawContext.Provider value={redrawList}>{children}</DialogRedrawContext.Provider>
         </div>
       </div>
     </div>

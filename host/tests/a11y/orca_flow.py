@@ -23,12 +23,10 @@ class Flow:
         self.failures = []
         self.checked = []
         self.failed = []
-        self.gaps = []
 
-    def step(self, name, action, *expected, timeout=15.0, known_gap=None):
+    def step(self, name, action, *expected, timeout=15.0):
         """Runs `action`, then waits for each expected utterance (a predicate over one text said, with a
-        description) among what Orca says after it. Records what was said either way. A step with a
-        `known_gap` (why it is not heard yet) is reported, not failed, while it goes unheard."""
+        description) among what Orca says after it. Records what was said either way."""
         self.orca.settle()
         mark = self.orca.mark()
         missing = []
@@ -44,19 +42,12 @@ class Flow:
         self.orca.settle()
         said = self.orca.said_since(mark)
         self.transcript.append((name, said))
-        if known_gap is None or not missing:
-            self.checked.append(name)
-        if missing and known_gap is None:
+        self.checked.append(name)
+        if missing:
             self.failed.append(name)
         print(f"-- {name}")
         for text in said:
             print(f"   said: {text}")
-        if missing and known_gap is not None:
-            print(f"   KNOWN GAP: {known_gap}")
-            self.gaps.append(name)
-            return said
-        if not missing and known_gap is not None:
-            print("   HEARD, though marked as a known gap: the mark can go")
         for what in missing:
             print(f"   MISSING: {what}")
             self.failures.append(f"{name}: {what} (said: {said})")
@@ -118,8 +109,6 @@ def main():
             for name, said in flow.transcript:
                 out.write(f"{name}\n" + "".join(f"  {text}\n" for text in said))
     failed = len(set(flow.failed))
-    if flow.gaps:
-        print(f"known gaps, not heard yet: {', '.join(flow.gaps)}")
     print(f"{len(set(flow.checked)) - failed} passed, {failed} failed")
     for failure in flow.failures:
         print(f"FAIL: {failure}", file=sys.stderr)
@@ -198,10 +187,9 @@ def run(flow, app):
          lambda: (flow.tab_to(named("push button", "Record Sale"), "Record Sale")(), app.keys("Return")),
          ("the dialog", contains("Record Sale dialog")))
     step("Down on Pallet", flow.press("Down"), ("the pallet chosen", contains("TV Lot #003 ($7,500.00)")))
+    # That Down, the dialog's first key, drew the Customer select anew, which keeps its options' places.
     app.keys("Tab")
-    step("Down on Customer", flow.press("Down"),
-         ("the customer chosen", contains("ABC Electronics Wholesale")),
-         known_gap="WebKit hands Orca the chosen option with no place among its siblings (index -1), so Orca drops it")
+    step("Down on Customer", flow.press("Down"), ("the customer chosen", contains("ABC Electronics Wholesale")))
     step("Tab to Sale Price", flow.tab_to(named("entry", "Sale Price"), "Sale Price"),
          ("its value", contains("7500")))
     step("Return on Record Sale in the dialog",

@@ -7,7 +7,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from desktop import APP_TITLE, App, describe, role, states, text_of, wait_until, walk
+from desktop import APP_TITLE, App, children, describe, role, states, text_of, wait_until, walk
 
 # Nodes that hold the focus for the whole document, not for a control of it.
 CONTAINERS = {"frame", "filler", "scroll pane", "document web", "application"}
@@ -107,6 +107,24 @@ def expect_dialog(app, opener, title, description=None):
     return dialog
 
 
+def misplaced_options(combo):
+    """The options of a select without their place under its menu (where a screen reader finds the
+    option chosen), or None while it has no options."""
+    options = [(menu, option) for menu in children(combo) for option in children(menu)]
+    if not options:
+        return None
+    return [option.name for menu, option in options if option.parent != menu or option.getIndexInParent() < 0]
+
+
+def expect_options_placed(app, name, dialog, select):
+    """Each option of the dialog's select named `select` has its place (the select may be drawn anew)."""
+    def placed():
+        combo = app.find("combo box", select, within=dialog)
+        return combo is not None and misplaced_options(combo) == []
+    check_soon(f"{name}: the {select} options have their place", placed,
+               lambda: f"without a place: {misplaced_options(app.find('combo box', select, within=dialog))}")
+
+
 def close_dialog(app, dialog):
     title = dialog.name
     app.activate(app.wait_for("push button", "Close", within=dialog))
@@ -171,6 +189,8 @@ def run(app):
           f"states {sorted(pyatspi.stateToString(s) for s in create_states)}")
     forms = [node for node in walk(dialog) if role(node) == "form"]
     check("dialog 'Create New Pallet': no form between the dialog and its fields", not forms, f"{len(forms)} forms")
+    app.type("A")
+    expect_options_placed(app, "dialog 'Create New Pallet'", dialog, "Category")
     close_dialog(app, dialog)
     app.activate(app.wait_for("push button", "Actions for TV Lot #003"))
     dialog = expect_dialog(app, app.wait_for("push button", "Delete"), "Delete Pallet",
@@ -234,12 +254,15 @@ def run(app):
                            "Mark Gaming Lot #008 as shipped to ABC Electronics Wholesale?")
     close_dialog(app, dialog)
     dialog = expect_dialog(app, app.find("push button", "Record Sale"), "Record Sale")
-    customer = app.find("combo box", "Customer", within=dialog)
-    options = [node for node in walk(customer) if role(node) in ("menu item", "list item", "option")]
-    check("dialog 'Record Sale': the customer choice holds its options", len(options) == 4, f"{len(options)} options")
     pallet = app.find("combo box", "Pallet", within=dialog)
     app.focus(pallet)
     app.keys("Down")
+    expect_options_placed(app, "dialog 'Record Sale'", dialog, "Pallet")
+    expect_options_placed(app, "dialog 'Record Sale'", dialog, "Customer")
+    # The key drew the customer choice anew: found again.
+    customer = app.find("combo box", "Customer", within=dialog)
+    options = [node for node in walk(customer) if role(node) in ("menu item", "list item", "option")]
+    check("dialog 'Record Sale': the customer choice holds its options", len(options) == 4, f"{len(options)} options")
     app.focus(customer)
     app.keys("Down")
     app.activate(app.find("push button", "Record Sale", within=dialog))
