@@ -1,6 +1,6 @@
 """One working session with Orca at the real window, driven from the X11 keyboard: a screen change, a
-pallet card, Create Pallet, the scan loop (not found, found, added), Complete Pallet, Record Sale and the
-Settings screen's Tab order. Each step asserts what Orca says. orca_flow.py APP [TRANSCRIPT]"""
+pallet card, Create Pallet, the scan loop (not found, found, added), Complete Pallet, Record Sale, the
+sale marked paid and shipped, and the Settings screen's Tab order. Each step asserts what Orca says. orca_flow.py APP [TRANSCRIPT]"""
 
 import os
 import sys
@@ -197,6 +197,16 @@ def run(flow, app):
                               and any(role(a) == "dialog" for a in ancestors(node)), "the dialog's Record Sale")(),
                   app.keys("Return")),
          ("that the sale was recorded", contains("Sale recorded")))
+    # Paid, then shipped: the focus stays among the sale's row actions, which carry what was done.
+    # Orca reads the ship button that takes the paid button's place without its description (the
+    # status), which it reads on the link the focus returns to after shipping.
+    step("Return on Mark as Paid",
+         lambda: (flow.tab_to(named("push button", "Mark as Paid"), "Mark as Paid")(), app.keys("Return")),
+         ("the ship button that took its place", contains("Mark as Shipped push button")))
+    step("Return on Mark as Shipped", flow.press("Return"), ("the dialog", contains("Mark as Shipped dialog")))
+    step("Return on Mark Shipped",
+         lambda: (flow.tab_to(named("push button", "Mark Shipped"), "Mark Shipped")(), app.keys("Return")),
+         ("that the sale was shipped", contains("TV Lot #003 marked shipped")))
 
     # Settings: the Tab stop after Currency is a named control, or there is none.
     step("Return on the sidebar's Settings link",

@@ -36,24 +36,34 @@ function ShippingCell({ sale }: { sale: Sale }) {
   return <span className="text-text-muted">-</span>;
 }
 
+type RowActionProps = { label: string; glyph: GlyphName; describedBy?: string; onClick: () => void };
+
 // A glyph button named by its tooltip.
-function RowAction({ label, glyph, onClick }: { label: string; glyph: GlyphName; onClick: () => void }) {
+function RowAction({ label, glyph, describedBy, onClick }: RowActionProps) {
   return (
     <Tooltip text={label}>
-      <Button variant="ghost" size="sm" aria-label={label} onClick={onClick}>
+      <Button variant="ghost" size="sm" aria-label={label} aria-describedby={describedBy} onClick={onClick}>
         <Glyph name={glyph} className="size-4" />
       </Button>
     </Tooltip>
   );
 }
 
-function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
+type RowProps = {
+  sale: Sale;
+  dispatch: Dispatch<SalesAction>;
+  /** The status that speaks of this sale: the focus stays among the row's actions as one goes, so they carry it. */
+  describedBy?: string;
+};
+
+function RowActions({ sale, dispatch, describedBy }: RowProps) {
   return (
     <div className="flex items-center gap-1">
       {isPending(sale) && (
         <RowAction
           label="Mark as Paid"
           glyph="credit-card"
+          describedBy={describedBy}
           onClick={() => dispatch({ type: "markedPaid", saleId: sale.id })}
         />
       )}
@@ -61,11 +71,18 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
         <RowAction
           label="Mark as Shipped"
           glyph="truck"
+          describedBy={describedBy}
           onClick={() => dispatch({ type: "dialogOpened", dialog: { name: "markShipped", sale } })}
         />
       )}
       <Tooltip text="View Pallet">
-        <ButtonLink variant="ghost" size="sm" to={paths.pallet(sale.palletId)} aria-label="View Pallet">
+        <ButtonLink
+          variant="ghost"
+          size="sm"
+          to={paths.pallet(sale.palletId)}
+          aria-label="View Pallet"
+          aria-describedby={describedBy}
+        >
           <Glyph name="eye" className="size-4" />
         </ButtonLink>
       </Tooltip>
@@ -74,7 +91,7 @@ function RowActions({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAc
 }
 
 /** One sale; it fades in whenever it is shown anew (loaded, added, or brought back by search or tab). */
-export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<SalesAction> }) {
+export function SaleRow({ sale, dispatch, describedBy }: RowProps) {
   const { pallet, customer } = sale;
   return (
     <FadingTableRow data-id={sale.id}>
@@ -113,7 +130,7 @@ export function SaleRow({ sale, dispatch }: { sale: Sale; dispatch: Dispatch<Sal
       </TableCell>
       <TableCell className="text-sm whitespace-nowrap text-text-muted">{formatDate(sale.soldAt)}</TableCell>
       <TableCell pinned>
-        <RowActions sale={sale} dispatch={dispatch} />
+        <RowActions sale={sale} dispatch={dispatch} describedBy={describedBy} />
       </TableCell>
     </FadingTableRow>
   );

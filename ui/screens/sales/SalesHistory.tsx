@@ -15,9 +15,18 @@ import {
 } from "../../components";
 import type { Sale } from "../../model";
 import { SaleRow } from "./SaleRow";
-import type { SalesAction } from "./state";
+import type { SalesAction, SalesStatus } from "./state";
 
-export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sales: readonly Sale[]; dispatch: Dispatch<SalesAction> }) {
+type Props = {
+  sales: readonly Sale[];
+  dispatch: Dispatch<SalesAction>;
+  /** The last sale action's status, and the id of the region that shows it: the row a sale was paid
+   * or shipped in carries it (a recorded sale's is carried by "Record Sale"). */
+  status: SalesStatus | null;
+  statusId: string;
+};
+
+export const SalesHistory = memo(function SalesHistory({ sales, dispatch, status, statusId }: Props) {
   // Marking a sale paid takes its button away, and a tab can take the whole row: the focus stays in the table.
   const body = useRowFocus();
   const titleId = useId();
@@ -52,7 +61,12 @@ export const SalesHistory = memo(function SalesHistory({ sales, dispatch }: { sa
             </TableHeader>
             <TableBody ref={body}>
               {sales.map((sale) => (
-                <SaleRow key={sale.id} sale={sale} dispatch={dispatch} />
+                <SaleRow
+                  key={sale.id}
+                  sale={sale}
+                  dispatch={dispatch}
+                  describedBy={status?.action !== "recorded" && status?.saleId === sale.id ? statusId : undefined}
+                />
               ))}
             </TableBody>
           </Table>

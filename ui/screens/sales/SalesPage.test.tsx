@@ -2,10 +2,15 @@ import { within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import { renderScreen, withFakeTimersAndQuietConsole } from "../../testing";
 
+/** The text that describes an element. */
+function description(element: Element | null) {
+  const id = element?.getAttribute("aria-describedby");
+  return id ? document.getElementById(id)?.textContent : null;
+}
+
 /** Whether a field is marked invalid, and the text that describes it. */
 function described(field: HTMLElement) {
-  const id = field.getAttribute("aria-describedby");
-  return { invalid: field.getAttribute("aria-invalid"), description: id && document.getElementById(id)?.textContent };
+  return { invalid: field.getAttribute("aria-invalid"), description: description(field) };
 }
 
 describe("Sales flow", () => {
@@ -68,8 +73,10 @@ describe("Sales flow", () => {
     row().getByText("Nora Quint");
     row().getByText("$850.50");
     await user.click(row().getByRole("button", { name: "Mark as Paid" }));
-    // The ship button takes the place, and the focus, of the button that went.
+    // The ship button takes the place, and the focus, of the button that went, and says what was done.
     expect(document.activeElement).toBe(row().getByRole("button", { name: "Mark as Shipped" }));
+    expect(description(document.activeElement)).toBe("TV Lot #003 marked paid, ready to ship");
+    expect(description(within(screen.getAllByRole("row")[2]).getByRole("link", { name: "View Pallet" }))).toBeNull();
     await user.click(row().getByRole("button", { name: "Mark as Shipped" }));
     const ship = within(screen.getByRole("dialog", { name: "Mark as Shipped" }));
     expect(ship.getByText(/as shipped to/).textContent).toBe("Mark TV Lot #003 as shipped to Nora Quint?");
@@ -89,6 +96,7 @@ describe("Sales flow", () => {
     expect(row().getByText(/TRK/).textContent).toBe("TRK 7 X");
     expect(row().queryAllByRole("button")).toEqual([]);
     expect(document.activeElement).toBe(row().getByRole("link", { name: "View Pallet" }));
+    expect(description(document.activeElement)).toBe("TV Lot #003 marked shipped");
     expect(screen.getAllByRole("tab").map((tab) => tab.textContent)).toEqual([
       "All Sales",
       "Pending (0)",

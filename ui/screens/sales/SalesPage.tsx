@@ -66,7 +66,7 @@ export function SalesPage() {
           onChange: (text) => dispatch({ type: "searchChanged", text }),
         }}
       />
-      <SalesHistory sales={shown} dispatch={dispatch} />
+      <SalesHistory sales={shown} dispatch={dispatch} status={state.status} statusId={statusId} />
       <CustomerTiles customers={state.customers} />
       <MarkShippedDialog state={state} dispatch={dispatch} />
       <RecordSaleDialog state={state} dispatch={dispatch} />

@@ -436,14 +436,15 @@ describe("the status of a sale action", () => {
     const recorded = steps.reduce(reduce, loadedState());
     expect(recorded.status).toEqual({
       action: "recorded",
+      saleId: "3",
       text: "Sale recorded: TV Lot #003 to ABC Electronics Wholesale for $7,500.00, payment pending",
     });
     const paid = reduce(recorded, { type: "markedPaid", saleId: "3" });
-    expect(paid.status).toEqual({ action: "paid", text: "TV Lot #003 marked paid, ready to ship" });
+    expect(paid.status).toEqual({ action: "paid", saleId: "3", text: "TV Lot #003 marked paid, ready to ship" });
     const shipping = reduce(paid, { type: "dialogOpened", dialog: { name: "markShipped", sale: paid.sales[0] } });
     expect(shipping.status).toBeNull();
     const shipped = reduce(shipping, { type: "markedShipped", at: NOW });
-    expect(shipped.status).toEqual({ action: "shipped", text: "TV Lot #003 marked shipped" });
+    expect(shipped.status).toEqual({ action: "shipped", saleId: "3", text: "TV Lot #003 marked shipped" });
   });
 
   it("stays unset when nothing was done", () => {

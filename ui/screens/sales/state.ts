@@ -41,7 +41,8 @@ export type SalesState = {
   status: SalesStatus | null;
 };
 
-export type SalesStatus = { action: "recorded" | "paid" | "shipped"; text: string };
+/** `saleId`: the sale it speaks of. */
+export type SalesStatus = { action: "recorded" | "paid" | "shipped"; saleId: string; text: string };
 
 export type SalesDialog = { name: "recordSale" } | { name: "addCustomer" } | { name: "markShipped"; sale: Sale };
 export type SaleTextField = "paymentMethod" | "shippingMethod" | "notes";
@@ -133,6 +134,7 @@ function recordSale(state: SalesState, at: string): SalesState {
     saleForm: emptySaleForm,
     status: {
       action: "recorded",
+      saleId: sale.id,
       text: `Sale recorded: ${pallet.name} to ${customer.name} for ${formatCurrency(sale.salePrice)}, payment pending`,
     },
   };
@@ -158,7 +160,7 @@ function markShipped(state: SalesState, at: string): SalesState {
     ...state,
     dialogs: closeDialog(state.dialogs, "markShipped"),
     trackingNumber: "",
-    status: { action: "shipped", text: `${palletName(shipping)} marked shipped` },
+    status: { action: "shipped", saleId: shipping.id, text: `${palletName(shipping)} marked shipped` },
     sales: replaceSale(state.sales, shipping.id, (sale) => ({
       ...sale,
       shippedAt: at,
@@ -191,7 +193,7 @@ export function reduce(state: SalesState, action: SalesAction): SalesState {
       return {
         ...state,
         sales: replaceSale(state.sales, action.saleId, (sale) => ({ ...sale, paymentStatus: "PAID" })),
-        status: { action: "paid", text: `${palletName(paid)} marked paid, ready to ship` },
+        status: { action: "paid", saleId: paid.id, text: `${palletName(paid)} marked paid, ready to ship` },
       };
     }
     case "trackingTyped":
