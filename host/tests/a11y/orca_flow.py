@@ -69,6 +69,10 @@ class Flow:
             raise AssertionError(f"{what} is not reached by {key}")
         return action
 
+    def return_on(self, role_name, name, key="Tab"):
+        """Presses Tab (or `key`) until the control is focused, then Return."""
+        return lambda: (self.tab_to(named(role_name, name), name, key=key)(), self.app.keys("Return"))
+
     def check(self, name, condition, detail):
         self.checked.append(name)
         if not condition:
@@ -120,7 +124,7 @@ def run(flow, app):
 
     # A screen change from the sidebar is heard as the window's new title.
     step("Return on the sidebar's Pallets link",
-         lambda: (flow.tab_to(named("link", "Pallets"), "the Pallets link")(), app.keys("Return")),
+         flow.return_on("link", "Pallets"),
          (f"the title {title('Pallets')!r}", contains(title("Pallets"))))
     app.wait_for("push button", "Create Pallet")
 
@@ -132,7 +136,7 @@ def run(flow, app):
 
     # Create Pallet opens a dialog that is announced as one, then its first field.
     step("Return on Create Pallet",
-         lambda: (flow.tab_to(named("push button", "Create Pallet"), "Create Pallet", key="shift+Tab")(), app.keys("Return")),
+         flow.return_on("push button", "Create Pallet", key="shift+Tab"),
          ("the dialog", contains("Create New Pallet dialog")),
          ("its first field", contains("Pallet Name")))
     step("Tab to the disabled Create & Start Building",
@@ -166,11 +170,11 @@ def run(flow, app):
 
     # Complete Pallet: a dialog that reads its body, then the Pallets screen with a control focused.
     step("Return on Mark Complete",
-         lambda: (flow.tab_to(named("push button", "Mark Complete"), "Mark Complete", key="shift+Tab")(), app.keys("Return")),
+         flow.return_on("push button", "Mark Complete", key="shift+Tab"),
          ("the dialog", contains("Complete Pallet dialog")),
          ("its body", contains("Once completed, you will not be able to add or remove items.")))
     step("Return on Complete Pallet",
-         lambda: (flow.tab_to(named("push button", "Complete Pallet"), "Complete Pallet")(), app.keys("Return")),
+         flow.return_on("push button", "Complete Pallet"),
          # Not the title: Orca still takes the dialog, gone with the Build screen, for the active window,
          # and drops the frame's new name; the focus on a control of the new screen puts that right.
          ("a control of the Pallets screen", contains("Create Pallet push button")))
@@ -180,11 +184,11 @@ def run(flow, app):
 
     # Another screen change, then Record Sale.
     step("Return on the sidebar's Sales link",
-         lambda: (flow.tab_to(named("link", "Sales"), "the Sales link", key="shift+Tab")(), app.keys("Return")),
+         flow.return_on("link", "Sales", key="shift+Tab"),
          (f"the title {title('Sales')!r}", contains(title("Sales"))))
     app.wait_for("push button", "Record Sale")
     step("Return on Record Sale",
-         lambda: (flow.tab_to(named("push button", "Record Sale"), "Record Sale")(), app.keys("Return")),
+         flow.return_on("push button", "Record Sale"),
          ("the dialog", contains("Record Sale dialog")))
     step("Down on Pallet", flow.press("Down"), ("the pallet chosen", contains("TV Lot #003 ($7,500.00)")))
     # That Down, the dialog's first key, drew the Customer select anew, which keeps its options' places.
@@ -201,16 +205,16 @@ def run(flow, app):
     # Orca reads the ship button that takes the paid button's place without its description (the
     # status), which it reads on the link the focus returns to after shipping.
     step("Return on Mark as Paid",
-         lambda: (flow.tab_to(named("push button", "Mark as Paid"), "Mark as Paid")(), app.keys("Return")),
+         flow.return_on("push button", "Mark as Paid"),
          ("the ship button that took its place", contains("Mark as Shipped push button")))
     step("Return on Mark as Shipped", flow.press("Return"), ("the dialog", contains("Mark as Shipped dialog")))
     step("Return on Mark Shipped",
-         lambda: (flow.tab_to(named("push button", "Mark Shipped"), "Mark Shipped")(), app.keys("Return")),
+         flow.return_on("push button", "Mark Shipped"),
          ("that the sale was shipped", contains("TV Lot #003 marked shipped")))
 
     # Settings: the Tab stop after Currency is a named control, or there is none.
     step("Return on the sidebar's Settings link",
-         lambda: (flow.tab_to(named("link", "Settings"), "the Settings link", key="shift+Tab")(), app.keys("Return")),
+         flow.return_on("link", "Settings", key="shift+Tab"),
          (f"the title {title('Settings')!r}", contains(title("Settings"))))
     app.wait_for("combo box", "Currency")
     step("Tab after Currency",
